@@ -1,0 +1,19 @@
+# Shared build helpers: the warning set of every target, and the test executables.
+
+function(hubgen_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall
+    -Wextra
+    -Wformat=2
+    -Wshadow
+  )
+endfunction()
+
+# hubgen_test(<name> SOURCES <file>... LIBS <target>...)
+function(hubgen_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS")
+  add_executable(${name} ${ARG_SOURCES})
+  hubgen_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,25 @@
+#ifndef HUBGEN_DRIVER_PROGRAM_PROFILE_H_
+#define HUBGEN_DRIVER_PROGRAM_PROFILE_H_
+
+namespace hubgen {
+
+struct ChannelTable;
+
+// Writes one output file from the filled table.
+using Writer = void (*)(const ChannelTable& table);
+
+// What sets one program apart from the others.
+struct ProgramProfile {
+  // Line feed and product line, without a line end of its own.
+  const char* bannerText;
+  // Printed when the argument count is wrong.
+  const char* usageText;
+  // Printed after the last writer has returned.
+  const char* completionText;
+  // Called in this order; a null entry is skipped.
+  Writer writers[4];
+};
+
+}  // namespace hubgen
+
+#endif  // HUBGEN_DRIVER_PROGRAM_PROFILE_H_

@@ -1,0 +1,36 @@
+#include "driver/run_program.h"
+
+#include <cstdio>
+
+#include "spec/channel_table.h"
+#include "spec/fatal.h"
+#include "spec/spec_reader.h"
+
+namespace hubgen {
+namespace {
+
+constexpr char kCopyrightNotice[] = "Copyright (C) Velmoran. All rights reserved.";
+
+}  // namespace
+
+int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
+  std::fputs(profile.bannerText, stdout);
+  std::printf("\n    %s\n\n", kCopyrightNotice);
+  if (argc != 2) Fatal("%s", profile.usageText);
+
+  SpecReader reader;
+  reader.Open(argv[1]);
+  ChannelTable table{};
+  table.count = 0;
+  while (table.ParseChannel(&reader)) {
+  }
+
+  for (Writer writer : profile.writers) {
+    if (writer != nullptr) writer(table);
+  }
+  std::fputs(profile.completionText, stdout);
+  table.Release();
+  return 0;
+}
+
+}  // namespace hubgen

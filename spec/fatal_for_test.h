@@ -1,0 +1,40 @@
+#ifndef HUBGEN_SPEC_FATAL_FOR_TEST_H_
+#define HUBGEN_SPEC_FATAL_FOR_TEST_H_
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "spec/fatal.h"
+
+namespace hubgen {
+
+// A fatal line, thrown instead of ending the process.
+struct FatalLine : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// While alive, every fatal line is thrown as FatalLine.
+class ThrowOnFatal {
+ public:
+  ThrowOnFatal() : previous_(SetFatalHandler([](const char* line) { throw FatalLine(line); })) {}
+  ~ThrowOnFatal() { SetFatalHandler(previous_); }
+  ThrowOnFatal(const ThrowOnFatal&) = delete;
+  ThrowOnFatal& operator=(const ThrowOnFatal&) = delete;
+
+ private:
+  FatalHandler previous_;
+};
+
+// A stream positioned at the start of `text`, which may hold any bytes.
+inline std::FILE* StreamOf(const std::string& text) {
+  std::FILE* stream = std::tmpfile();
+  if (stream == nullptr) throw std::runtime_error("tmpfile failed");
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::rewind(stream);
+  return stream;
+}
+
+}  // namespace hubgen
+
+#endif  // HUBGEN_SPEC_FATAL_FOR_TEST_H_
