@@ -2,6 +2,8 @@
 
 #include "driver/program_profile.h"
 #include "driver/run_program.h"
+#include "register_gen/channel_defs.h"
+#include "register_gen/register_writers.h"
 
 namespace {
 
@@ -10,7 +12,8 @@ const hubgen::ProgramProfile kDunmakProfile = {
     "\n    Velmoran  (R)  Dunmak                     Version 1.0",
     "Usage: DUNMAK <channel spec file name>\n",
     "    *** Dunmak Completion ***\n",
-    {},
+    {hubgen::register_gen::WriteChannelDefs, hubgen::register_gen::WriteHubSource,
+     hubgen::register_gen::WriteHubHeader, hubgen::register_gen::WriteAppSample},
 };
 // clang-format on
 

@@ -1,0 +1,23 @@
+#ifndef HUBGEN_REGISTER_GEN_CHANNEL_DEFS_H_
+#define HUBGEN_REGISTER_GEN_CHANNEL_DEFS_H_
+
+#include <cstdio>
+
+namespace hubgen {
+
+struct ChannelTable;
+
+namespace register_gen {
+
+// Writes "CHNNLDEF.H": one interface class per channel with a pure virtual Serve<Name>.
+// Shared by dunmak and peltix. Fatal when the file cannot be opened or written.
+void WriteChannelDefs(const ChannelTable& table);
+
+// Writes one skeleton class Server<k> per channel, deriving from the classes of "CHNNLDEF.H";
+// the tail of the "APP.CPP" of both dunmak and peltix.
+void WriteServerSkeletons(std::FILE* out, const ChannelTable& table);
+
+}  // namespace register_gen
+}  // namespace hubgen
+
+#endif  // HUBGEN_REGISTER_GEN_CHANNEL_DEFS_H_

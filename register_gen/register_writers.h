@@ -1,0 +1,25 @@
+#ifndef HUBGEN_REGISTER_GEN_REGISTER_WRITERS_H_
+#define HUBGEN_REGISTER_GEN_REGISTER_WRITERS_H_
+
+namespace hubgen {
+
+struct ChannelTable;
+
+namespace register_gen {
+
+// Each writes one file of the register hub; fatal when it cannot be opened or written.
+
+// "REGISTER.CPP": Connect, Disconnect and Execute<Name> of `Register`, and `oRegister`.
+void WriteHubSource(const ChannelTable& table);
+// "REGISTER.H": the class `Register`, one server pointer per channel.
+void WriteHubHeader(const ChannelTable& table);
+// "APP.CPP": client calls and server skeletons to cut and paste.
+void WriteAppSample(const ChannelTable& table);
+
+// True for a channel that returns nothing: "void" in any case, without '*' or '&'.
+bool IsVoidChannel(const char* returnType);
+
+}  // namespace register_gen
+}  // namespace hubgen
+
+#endif  // HUBGEN_REGISTER_GEN_REGISTER_WRITERS_H_

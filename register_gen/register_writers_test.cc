@@ -1,0 +1,18 @@
+#include "register_gen/register_writers.h"
+
+#include <gtest/gtest.h>
+
+namespace hubgen {
+namespace register_gen {
+namespace {
+
+TEST(IsVoidChannelTest, VoidInAnyCaseWithoutPointerOrReference) {
+  for (const char* type : {"void", "VOID", "Void", "vOiD"}) EXPECT_TRUE(IsVoidChannel(type)) << type;
+  for (const char* type : {"void*", "void&", "int", "voi", "voids", ""}) {
+    EXPECT_FALSE(IsVoidChannel(type)) << type;
+  }
+}
+
+}  // namespace
+}  // namespace register_gen
+}  // namespace hubgen

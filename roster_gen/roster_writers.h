@@ -1,0 +1,23 @@
+#ifndef HUBGEN_ROSTER_GEN_ROSTER_WRITERS_H_
+#define HUBGEN_ROSTER_GEN_ROSTER_WRITERS_H_
+
+namespace hubgen {
+
+struct ChannelTable;
+
+namespace roster_gen {
+
+// Each writes one file of the roster hub; fatal when it cannot be opened or written. The
+// "CHNNLDEF.H" before them comes from the register generator's writer.
+
+// "ROSTER.CPP": Connect, Disconnect, First and Next of `Roster`, and `oRoster`.
+void WriteHubSource(const ChannelTable& table);
+// "ROSTER.H": the class `Roster`, one `Channel` list per channel.
+void WriteHubHeader(const ChannelTable& table);
+// "APP.CPP": client fragments and server skeletons to cut and paste.
+void WriteAppSample(const ChannelTable& table);
+
+}  // namespace roster_gen
+}  // namespace hubgen
+
+#endif  // HUBGEN_ROSTER_GEN_ROSTER_WRITERS_H_

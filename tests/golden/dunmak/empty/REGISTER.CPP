@@ -1,0 +1,8 @@
+//  Module: REGISTER.CPP
+
+#include <stdio.h>
+#include "REGISTER.H"
+#include "CHNNLDEF.H"
+
+    Register oRegister;
+

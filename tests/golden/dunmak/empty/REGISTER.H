@@ -1,0 +1,14 @@
+#ifndef _register_h_
+#define _register_h_
+
+//  Module: REGISTER.H
+
+#include "CHNNLDEF.H"
+
+class Register {
+public:
+};
+
+    extern Register    oRegister;
+
+#endif

@@ -1,0 +1,44 @@
+#ifndef HUBGEN_TESTS_PROGRAM_RUNNER_H_
+#define HUBGEN_TESTS_PROGRAM_RUNNER_H_
+
+#include <string>
+#include <vector>
+
+namespace hubgen {
+
+struct RunResult {
+  int status;  // the exit status, or -1 when the program did not exit normally
+  std::string output;
+  std::string errors;
+};
+
+// Runs `program` with `args` in `directory` and collects what it prints.
+RunResult RunIn(const std::string& directory, const std::string& program,
+                const std::vector<std::string>& args);
+
+// A fresh empty directory, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// The whole content of a file; throws when it cannot be read.
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+bool Exists(const std::string& path);
+
+// The two banner prints every program begins with.
+std::string Banner(const std::string& product);
+
+}  // namespace hubgen
+
+#endif  // HUBGEN_TESTS_PROGRAM_RUNNER_H_

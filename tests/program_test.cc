@@ -1,0 +1,123 @@
+// Whole runs of each program: banner, argument check, reading errors and exit status.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/program_runner.h"
+#include "tests/programs.h"
+
+namespace hubgen {
+namespace {
+
+class ProgramTest : public ::testing::TestWithParam<Program> {
+ protected:
+  RunResult Run(const std::vector<std::string>& args) {
+    return RunIn(dir_.path(), GetParam().path, args);
+  }
+  std::string Banner() const { return hubgen::Banner(GetParam().product); }
+  bool NoOutputFiles() const {
+    for (const std::string& file : GetParam().files) {
+      if (Exists(dir_ / file)) return false;
+    }
+    return true;
+  }
+
+  TempDir dir_;
+};
+
+TEST_P(ProgramTest, BannerLayoutPutsTheVersionInColumn47) {
+  WriteFile(dir_ / "empty.spec", "");
+  std::string output = Run({"empty.spec"}).output;
+  std::string product_line = output.substr(1, output.find('\n', 1) - 1);
+  EXPECT_EQ(product_line.find("Version 1.0"), 46u);
+  EXPECT_EQ(product_line.rfind("    Velmoran  (R)  ", 0), 0u);
+}
+
+TEST_P(ProgramTest, WrongArgumentCountPrintsUsage) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, std::vector<std::string>{"a.spec", "b.spec"}}) {
+    RunResult result = Run(args);
+    EXPECT_EQ(result.output, Banner() + GetParam().usage);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.status, 1);
+  }
+  EXPECT_TRUE(NoOutputFiles());
+}
+
+TEST_P(ProgramTest, EmptySpecificationSucceeds) {
+  WriteFile(dir_ / "empty.spec", "  \n\n");
+  RunResult result = Run({"empty.spec"});
+  EXPECT_EQ(result.output, Banner() + GetParam().completion);
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST_P(ProgramTest, MissingFileCannotBeOpened) {
+  RunResult result = Run({"no such.spec"});
+  EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file no such.spec. ***\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(NoOutputFiles());
+}
+
+// A directory opens for reading on Linux, and its first read fails; that used to be taken as
+// an empty specification and reported as success.
+TEST_P(ProgramTest, DirectoryCannotBeRead) {
+  ASSERT_EQ(mkdir((dir_ / "specs").c_str(), 0700), 0);
+  RunResult result = Run({"specs"});
+  EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't read file specs. ***\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(NoOutputFiles());
+}
+
+TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteFile(dir_ / "locked.spec", "f();");
+  ASSERT_EQ(chmod((dir_ / "locked.spec").c_str(), 0), 0);
+  RunResult result = Run({"locked.spec"});
+  EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file locked.spec. ***\n");
+  EXPECT_EQ(result.status, 1);
+}
+
+TEST_P(ProgramTest, FileNameWithABlankIsOneArgument) {
+  WriteFile(dir_ / "my channels.spec", "int f(int a);\n");
+  RunResult result = Run({"my channels.spec"});
+  EXPECT_EQ(result.output, Banner() + GetParam().completion);
+  EXPECT_EQ(result.status, 0);
+  for (const std::string& file : GetParam().files) EXPECT_TRUE(Exists(dir_ / file)) << file;
+}
+
+TEST_P(ProgramTest, SyntaxErrorLeavesEarlierFilesByteIdentical) {
+  WriteFile(dir_ / "good.spec", "int f(int a) [3];\nvoid g();\n");
+  ASSERT_EQ(Run({"good.spec"}).status, 0);
+  std::vector<std::string> before;
+  for (const std::string& file : GetParam().files) before.push_back(ReadFile(dir_ / file));
+
+  std::string bad;
+  for (int i = 0; i < 150; ++i) bad += "void c" + std::to_string(i) + "(int a, long b);\n";
+  WriteFile(dir_ / "bad.spec", bad + "int last(int a) [5;\n");
+  RunResult result = Run({"bad.spec"});
+  EXPECT_EQ(result.output, Banner() + "*** Syntax error: (151:19) Expected ]. ***\n");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 1);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(ReadFile(dir_ / GetParam().files[i]), before[i]) << GetParam().files[i];
+  }
+}
+
+TEST_P(ProgramTest, LimitMessagesEndTheRunWithStatusOne) {
+  WriteFile(dir_ / "long.spec", "f(" + std::string(997, ' ') + ");");
+  RunResult result = Run({"long.spec"});
+  EXPECT_EQ(result.output,
+            Banner() + "*** Execution error: (1:1000) Channel spec too long. ***\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(NoOutputFiles());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, ProgramTest, ::testing::ValuesIn(AllPrograms()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace hubgen
