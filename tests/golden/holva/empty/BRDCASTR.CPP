@@ -1,0 +1,8 @@
+//  Module: BRDCASTR.CPP
+
+#include <stdio.h>
+#include "BRDCASTR.H"
+#include "CHNNLDEF.H"
+
+    Broadcaster oBroadcaster;
+

@@ -1,0 +1,6 @@
+#ifndef _chnnldef_h_
+#define _chnnldef_h_
+
+//  Module: CHNNLDEF.H
+
+#endif

@@ -1,0 +1,8 @@
+//  Module: ROSTER.CPP
+
+#include <stdio.h>
+#include "ROSTER.H"
+#include "CHNNLDEF.H"
+
+    Roster oRoster;
+

@@ -1,0 +1,22 @@
+#ifndef _chnnldef_h_
+#define _chnnldef_h_
+
+//  Module: CHNNLDEF.H
+
+class Samples {
+public:
+virtual float* ServeSamples (int first,
+               int count)=0;
+};
+
+class Reset {
+public:
+virtual void ServeReset ()=0;
+};
+
+class Weigh {
+public:
+virtual double ServeWeigh (double /* %s */ grams)=0;
+};
+
+#endif
