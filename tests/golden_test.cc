@@ -32,6 +32,17 @@ TEST_P(GoldenTest, WritesEveryByte) {
   }
 }
 
+TEST(SharedChannelDefsTest, DunmakAndPeltixWriteTheSameChannelDefs) {
+  const std::string spec = ReadFile(std::string(GOLDEN_DIR) + "/dunmak/three/input.spec");
+  TempDir dunmak;
+  TempDir peltix;
+  WriteFile(dunmak / "input.spec", spec);
+  WriteFile(peltix / "input.spec", spec);
+  ASSERT_EQ(RunIn(dunmak.path(), DUNMAK_PATH, {"input.spec"}).status, 0);
+  ASSERT_EQ(RunIn(peltix.path(), PELTIX_PATH, {"input.spec"}).status, 0);
+  EXPECT_EQ(ReadFile(peltix / "CHNNLDEF.H"), ReadFile(dunmak / "CHNNLDEF.H"));
+}
+
 std::vector<GoldenCase> GoldenCases() {
   std::vector<GoldenCase> cases;
   for (const Program& program : AllPrograms()) {

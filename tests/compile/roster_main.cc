@@ -1,0 +1,53 @@
+// Two servers on one roster channel, walked with oRoster.First and oRoster.Next.
+#include <string.h>
+
+#include "ROSTER.H"
+#include "check.h"
+
+class Handler : public Handle, public Stop {
+public:
+    Handler(int id) : id_(id), request(0), stops(0) { body[0] = '\0'; }
+    int ServeHandle(int r, const char *b) { request = r; strcpy(body, b); return id_; }
+    void ServeStop() { ++stops; }
+    int id_;
+    int request;
+    char body[16];
+    int stops;
+};
+
+// Calls every server of the Handle channel; returns the sum of their ids, in order as digits.
+static int HandleAll(int request, const char *body) {
+    int order = 0;
+    for (void *op = oRoster.First((Handle *)NULL); op != NULL; op = oRoster.Next((Handle *)NULL))
+        order = order * 10 + ((Handle *)op)->ServeHandle(request, body);
+    return order;
+}
+
+int main() {
+    Handler one(1), two(2);
+    CHECK(oRoster.ChannelStatus((Handle *)NULL) == 0);
+    CHECK(oRoster.First((Handle *)NULL) == NULL);
+    CHECK(oRoster.Connect((Handle *)&one) == 1);
+    CHECK(oRoster.Connect((Handle *)&two) == 1);
+    CHECK(oRoster.Connect((Handle *)&one) == 0);
+    CHECK(oRoster.ChannelStatus((Handle *)NULL) == 2);
+    CHECK(HandleAll(7, "ping") == 12);
+    CHECK(one.request == 7 && strcmp(one.body, "ping") == 0);
+    CHECK(two.request == 7 && strcmp(two.body, "ping") == 0);
+
+    CHECK(oRoster.Disconnect((Handle *)&one) == 1);
+    CHECK(oRoster.Disconnect((Handle *)&one) == 0);
+    CHECK(oRoster.ChannelStatus((Handle *)NULL) == 1);
+    CHECK(HandleAll(8, "pong") == 2);
+    CHECK(one.request == 7 && two.request == 8);
+
+    // The channels are separate lists.
+    CHECK(oRoster.ChannelStatus((Stop *)NULL) == 0);
+    CHECK(oRoster.Connect((Stop *)&one) == 1);
+    void *op = oRoster.First((Stop *)NULL);
+    CHECK(op != NULL);
+    ((Stop *)op)->ServeStop();
+    CHECK(one.stops == 1 && two.stops == 0);
+    CHECK(oRoster.Next((Stop *)NULL) == NULL);
+    return Finish();
+}
