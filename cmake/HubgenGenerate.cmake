@@ -1,0 +1,89 @@
+# hubgen_generate(<target> GENERATOR dunmak|peltix|holva SPEC <file> [OUTPUT_DIR <dir>])
+#
+# Generates a hub from the channel specification <file> at build time, adds its hub source to
+# <target> and its output directory to the include path of <target>. The generator runs in a
+# staging folder; a file is copied to the output directory only where its bytes changed, so a
+# specification touched without a change in meaning recompiles nothing. The roster and broadcast
+# hubs include "CHANNEL.H": put the folder of yours on the include path of <target>.
+#
+# For cross builds, set HUBGEN_DUNMAK_EXECUTABLE, HUBGEN_PELTIX_EXECUTABLE or
+# HUBGEN_HOLVA_EXECUTABLE to a generator that runs on the build host.
+
+include_guard(GLOBAL)
+
+set(HUBGEN_DUNMAK_EXECUTABLE "" CACHE FILEPATH "dunmak to run at build time (for cross builds)")
+set(HUBGEN_PELTIX_EXECUTABLE "" CACHE FILEPATH "peltix to run at build time (for cross builds)")
+set(HUBGEN_HOLVA_EXECUTABLE "" CACHE FILEPATH "holva to run at build time (for cross builds)")
+
+function(hubgen_generate target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR" "")
+  set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenRun.cmake")
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "hubgen_generate: unknown arguments: ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "hubgen_generate: ${target} is not a target")
+  endif()
+  if(NOT ARG_SPEC)
+    message(FATAL_ERROR "hubgen_generate: SPEC is required")
+  endif()
+
+  if(ARG_GENERATOR STREQUAL "dunmak")
+    set(hub_files REGISTER.CPP REGISTER.H)
+  elseif(ARG_GENERATOR STREQUAL "peltix")
+    set(hub_files ROSTER.CPP ROSTER.H)
+  elseif(ARG_GENERATOR STREQUAL "holva")
+    set(hub_files BRDCASTR.CPP BRDCASTR.H)
+  else()
+    message(FATAL_ERROR "hubgen_generate: GENERATOR must be dunmak, peltix or holva")
+  endif()
+  list(GET hub_files 0 hub_source)
+  set(files CHNNLDEF.H ${hub_files} APP.CPP)
+
+  string(TOUPPER "${ARG_GENERATOR}" upper)
+  if(HUBGEN_${upper}_EXECUTABLE)
+    set(generator "${HUBGEN_${upper}_EXECUTABLE}")
+    set(generator_depends "${HUBGEN_${upper}_EXECUTABLE}")
+  elseif(TARGET hubgen::${ARG_GENERATOR})
+    set(generator "$<TARGET_FILE:hubgen::${ARG_GENERATOR}>")
+    set(generator_depends hubgen::${ARG_GENERATOR})
+  else()
+    message(FATAL_ERROR "hubgen_generate: no ${ARG_GENERATOR}: find_package(hubgen) first, "
+                        "or set HUBGEN_${upper}_EXECUTABLE")
+  endif()
+
+  cmake_path(ABSOLUTE_PATH ARG_SPEC BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+             NORMALIZE OUTPUT_VARIABLE spec)
+  if(NOT ARG_OUTPUT_DIR)
+    set(ARG_OUTPUT_DIR "hubgen_${target}")
+  endif()
+  cmake_path(ABSOLUTE_PATH ARG_OUTPUT_DIR BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+             NORMALIZE OUTPUT_VARIABLE output_dir)
+
+  # The four file names are fixed, so two hubs in one folder would overwrite each other.
+  get_property(used GLOBAL PROPERTY HUBGEN_OUTPUT_DIRS)
+  if(output_dir IN_LIST used)
+    message(FATAL_ERROR "hubgen_generate: ${output_dir} is already the output of another "
+                        "hubgen_generate call; give this one its own OUTPUT_DIR")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY HUBGEN_OUTPUT_DIRS "${output_dir}")
+
+  set(staging "${output_dir}/.staging")
+  file(MAKE_DIRECTORY "${staging}")
+  set(stamp "${staging}/stamp")
+  list(TRANSFORM files PREPEND "${output_dir}/" OUTPUT_VARIABLE outputs)
+
+  add_custom_command(
+    OUTPUT "${stamp}"
+    BYPRODUCTS ${outputs}
+    COMMAND "${CMAKE_COMMAND}" "-DGENERATOR=${generator}" "-DSPEC=${spec}"
+            "-DSTAGING=${staging}" "-DOUTPUT_DIR=${output_dir}" "-DFILES=${files}"
+            "-DSTAMP=${stamp}" -P "${run_script}"
+    DEPENDS "${spec}" ${generator_depends} "${run_script}"
+    COMMENT "Generating ${ARG_GENERATOR} hub from ${ARG_SPEC}"
+    VERBATIM)
+  add_custom_target(${target}_hubgen DEPENDS "${stamp}")
+  add_dependencies(${target} ${target}_hubgen)
+  target_sources(${target} PRIVATE "${output_dir}/${hub_source}")
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
+endfunction()

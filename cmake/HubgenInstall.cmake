@@ -1,0 +1,23 @@
+# Installs the programs, their manual pages (man/), the examples and the CMake package.
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(HUBGEN_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hubgen")
+
+install(TARGETS dunmak peltix holva EXPORT hubgenTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+add_subdirectory(man)
+install(FILES examples/CHANNEL.H examples/register_devices/devices.spec
+              examples/roster_plugins/plugins.spec examples/broadcast_sensors/sensors.spec
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
+install(EXPORT hubgenTargets NAMESPACE hubgen:: DESTINATION ${HUBGEN_PACKAGE_DIR})
+configure_package_config_file(cmake/hubgenConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/hubgenConfig.cmake INSTALL_DESTINATION ${HUBGEN_PACKAGE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/hubgenConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/hubgenConfig.cmake
+              ${PROJECT_BINARY_DIR}/hubgenConfigVersion.cmake
+              cmake/HubgenGenerate.cmake cmake/HubgenRun.cmake
+        DESTINATION ${HUBGEN_PACKAGE_DIR})
