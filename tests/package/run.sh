@@ -45,7 +45,11 @@ CMAKE
     ctest --test-dir "$work/b" --output-on-failure
     ;;
 
-  incremental)
+  incremental | incremental_ninja)
+    if [ "$scenario" = incremental_ninja ]; then
+      command -v ninja > /dev/null || { echo "no ninja here"; exit 77; }
+      export CMAKE_GENERATOR=Ninja
+    fi
     install_prefix
     cp -r "$source/examples" "$work/examples"
     build_examples "$work/b"
