@@ -20,7 +20,7 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
 
   SpecReader reader;
   reader.Open(argv[1]);
-  ChannelTable table{};
+  ChannelTable table;
   table.count = 0;
   while (table.ParseChannel(&reader)) {
   }
@@ -29,7 +29,6 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
     if (writer != nullptr) writer(table);
   }
   std::fputs(profile.completionText, stdout);
-  table.Release();
   return 0;
 }
 

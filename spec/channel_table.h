@@ -12,12 +12,12 @@ constexpr std::int16_t kMaxArguments = 50;
 
 // One parsed declaration. Each field is a NUL-terminated text in heap storage of its own.
 struct ChannelRecord {
-  char* returnType;
-  char* name;
-  char* parameterText;
-  char* callArguments;
-  char* defaultReturn;
-  char* braceValue;
+  char* returnType = nullptr;
+  char* name = nullptr;
+  char* parameterText = nullptr;
+  char* callArguments = nullptr;
+  char* defaultReturn = nullptr;
+  char* braceValue = nullptr;
 };
 
 // The argument names of one parameter list, as views into the reader's buffer.
@@ -35,8 +35,13 @@ struct ArgumentList {
   ArgumentEntry entries[kMaxArguments];
 };
 
-// All channels of one specification, in file order.
+// All channels of one specification, in file order. Owns the texts of its records.
 struct ChannelTable {
+  ChannelTable() = default;
+  ChannelTable(const ChannelTable&) = delete;
+  ChannelTable& operator=(const ChannelTable&) = delete;
+  ~ChannelTable() { Release(); }
+
   // Reads the next declaration into records[count] and returns 1; returns 0 when only blanks
   // remain. Fatal on any syntax error or limit.
   int ParseChannel(SpecReader* specReader);
@@ -51,11 +56,12 @@ struct ChannelTable {
   void BuildCallArguments(const ArgumentList& arguments);
 
   // Gives back the texts of every record, those of a declaration left unfinished included.
+  // The records' texts stay until then: the writers read them after the last parse.
   void Release();
 
-  ChannelRecord* current;
-  SpecReader* reader;
-  std::int16_t count;
+  ChannelRecord* current = nullptr;
+  SpecReader* reader = nullptr;
+  std::int16_t count = 0;
   ChannelRecord records[kMaxChannels];
 };
 

@@ -13,8 +13,6 @@ namespace {
 
 class ChannelTableTest : public ::testing::Test {
  protected:
-  ~ChannelTableTest() override { table_.Release(); }
-
   // Parses the whole text; returns the fatal line it ends with, or "" after a clean read.
   std::string Parse(const std::string& text) {
     table_.Release();
@@ -31,7 +29,7 @@ class ChannelTableTest : public ::testing::Test {
 
   ThrowOnFatal throw_on_fatal_;
   SpecReader reader_;
-  ChannelTable table_{};
+  ChannelTable table_;
 };
 
 struct GoodCase {

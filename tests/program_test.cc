@@ -73,12 +73,23 @@ TEST_P(ProgramTest, DirectoryCannotBeRead) {
 }
 
 TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteFile(dir_ / "locked.spec", "f();");
   ASSERT_EQ(chmod((dir_ / "locked.spec").c_str(), 0), 0);
-  RunResult result = Run({"locked.spec"});
+  RunResult result;
+  if (geteuid() != 0) {
+    result = Run({"locked.spec"});
+  } else {
+    // Root reads every file: run as nobody instead.
+    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "root, and no setpriv";
+    ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
+    result = RunIn(dir_.path(), "/usr/bin/setpriv",
+                   {"--reuid=65534", "--regid=65534", "--clear-groups", GetParam().path,
+                    "locked.spec"});
+    if (result.status == 127) GTEST_SKIP() << "nobody may not run the program from here";
+  }
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file locked.spec. ***\n");
   EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(NoOutputFiles());
 }
 
 TEST_P(ProgramTest, FileNameWithABlankIsOneArgument) {

@@ -1,0 +1,17 @@
+#include "broadcast_gen/holva_profile.h"
+
+#include "broadcast_gen/broadcast_writers.h"
+
+namespace hubgen {
+
+// clang-format off
+const ProgramProfile kHolvaProfile = {
+    "\n    Velmoran  (R)  Holva                      Version 1.0",
+    "Usage: HOLVA <channel spec file name>\n",
+    "    *** Holva Completion ***\n",
+    {broadcast_gen::WriteChannelDefs, broadcast_gen::WriteHubSource,
+     broadcast_gen::WriteHubHeader, broadcast_gen::WriteAppSample},
+};
+// clang-format on
+
+}  // namespace hubgen

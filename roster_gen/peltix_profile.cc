@@ -1,0 +1,18 @@
+#include "roster_gen/peltix_profile.h"
+
+#include "register_gen/channel_defs.h"
+#include "roster_gen/roster_writers.h"
+
+namespace hubgen {
+
+// clang-format off
+const ProgramProfile kPeltixProfile = {
+    "\n    Velmoran  (R)  Peltix                     Version 1.0",
+    "Usage: PELTIX <server specs file name>\n",
+    "    *** Peltix Completion ***\n",
+    {register_gen::WriteChannelDefs, roster_gen::WriteHubSource,
+     roster_gen::WriteHubHeader, roster_gen::WriteAppSample},
+};
+// clang-format on
+
+}  // namespace hubgen

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a generator under valgrind memcheck on the largest legal specification: no errors, no
+# definitely lost bytes, and exactly six heap blocks more per declaration (the record's six
+# texts), so the reader itself takes no heap storage.
+# usage: memcheck.sh GENERATOR MAKE_LARGEST_SPEC
+set -euo pipefail
+generator=$1 make_spec=$2
+command -v valgrind > /dev/null || { echo "no valgrind here"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+"$make_spec" largest.spec
+head -c 1000 largest.spec > one.spec  # its first declaration alone
+
+allocations() {
+  valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+    "$generator" "$1" > "$1.out" 2> "$1.valgrind" || { cat "$1.out" "$1.valgrind"; exit 1; }
+  grep -q "Completion" "$1.out" || { cat "$1.out"; exit 1; }
+  grep -q "definitely lost: 0 bytes" "$1.valgrind" || grep -q "All heap blocks were freed" "$1.valgrind" ||
+    { cat "$1.valgrind"; exit 1; }
+  sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' "$1.valgrind" | tr -d ,
+}
+
+one=$(allocations one.spec)
+largest=$(allocations largest.spec)
+echo "heap blocks: $one for one declaration, $largest for 200"
+[ $((largest - one)) -eq $((199 * 6)) ] || { echo "FAIL: not six blocks per declaration"; exit 1; }
+echo "memcheck clean"
