@@ -9,6 +9,13 @@ function(hubgen_warnings target)
   )
 endfunction()
 
+# The programs carry their C++ runtime: loading the shared one would cost a generator run more
+# time and memory than reading and writing a whole specification.
+function(hubgen_program target)
+  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  hubgen_warnings(${target})
+endfunction()
+
 # hubgen_test(<name> SOURCES <file>... LIBS <target>...)
 function(hubgen_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS")

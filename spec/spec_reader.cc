@@ -12,16 +12,6 @@ constexpr int kCtrlZ = 0x1A;
 
 }  // namespace
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool IsIdentifierStart(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || IsDigit(c); }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 SpecReader::~SpecReader() {
   if (file != nullptr) std::fclose(file);
 }
@@ -51,25 +41,25 @@ void SpecReader::Reset() {
   bracketDepth = 0;
 }
 
-int SpecReader::ReadChar() {
-  int c = std::getc(file);
+// Every character of the file passes through here, so it is kept inline in its callers.
+inline int SpecReader::ReadChar() {
+  int c = getc_unlocked(file);
   if (c == '\r') {
     // Look one byte ahead; a byte that does not complete CR LF goes back for the next read.
-    int next = std::getc(file);
+    int next = getc_unlocked(file);
     if (next == '\n') return next;
     if (next != EOF) std::ungetc(next, file);
   } else if (c == kCtrlZ) {
     // Left in the stream, so every later read meets it again and ends there too.
     std::ungetc(c, file);
     return EOF;
-  }
-  if (c == EOF && std::ferror(file)) {
+  } else if (c == EOF && std::ferror(file)) {
     Fatal("*** Execution error: Can't read file %s. ***\n", fileName);
   }
   return c;
 }
 
-std::int16_t SpecReader::FillTo(std::int16_t index) {
+inline std::int16_t SpecReader::FillTo(std::int16_t index) {
   while (fillCount <= index) {
     // The limit comes before any read: an index past the buffer fails even at the end of input.
     if (fillCount >= kBufferSize) {
@@ -77,14 +67,13 @@ std::int16_t SpecReader::FillTo(std::int16_t index) {
     }
     int c = ReadChar();
     if (c == EOF) return 0;
-    buffer[fillCount] = static_cast<char>(c);
+    buffer[fillCount++] = static_cast<char>(c);
     if (c == '\n') {
       ++line;
       column = 0;
     } else {
       ++column;
     }
-    ++fillCount;
   }
   return 1;
 }
@@ -98,7 +87,8 @@ std::int16_t SpecReader::SkipBlanks() {
   return 1;
 }
 
-const char* SpecReader::Extend(bool (*keep)(char), std::int16_t* length) {
+template <typename Keep>
+const char* SpecReader::Extend(Keep keep, std::int16_t* length) {
   std::int16_t end = position + 1;
   for (;; ++end) {
     if (!FillTo(end)) return nullptr;

@@ -10,10 +10,13 @@ namespace hubgen {
 // character after the previous declaration's ';'.
 constexpr std::int16_t kBufferSize = 1000;
 
-bool IsBlank(char c);
-bool IsIdentifierStart(char c);
-bool IsIdentifierChar(char c);
-bool IsDigit(char c);
+// Character classes, on the byte's value: bytes 0x80 to 0xFF belong to none of them.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline bool IsIdentifierStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || IsDigit(c); }
 
 // The tokenizer over a channel specification file. It keeps the text of the declaration being
 // read in `buffer`; every token it hands out is a pointer into that buffer plus a length, valid
@@ -31,10 +34,6 @@ struct SpecReader {
 
   // Empties the buffer for the next declaration; keeps `line` and `column`.
   void Reset();
-
-  // Returns 1 when `buffer` holds `index`, reading as far as needed; 0 at end of input.
-  // Fatal when the declaration would need more than kBufferSize characters, or on a read error.
-  std::int16_t FillTo(std::int16_t index);
 
   // Returns the next token, stepping over blanks and nested groups; null at end of input.
   const char* NextToken(std::int16_t* length);
@@ -63,10 +62,14 @@ struct SpecReader {
   const char* fileName = "";
 
  private:
+  // Returns 1 when `buffer` holds `index`, reading as far as needed; 0 at end of input.
+  // Fatal when the declaration would need more than kBufferSize characters, or on a read error.
+  std::int16_t FillTo(std::int16_t index);
   // The next character of the file, CR LF folded to LF; EOF from the first Ctrl-Z on.
   int ReadChar();
   // Extends the token at `position` over the characters `keep` accepts; null at end of input.
-  const char* Extend(bool (*keep)(char), std::int16_t* length);
+  template <typename Keep>
+  const char* Extend(Keep keep, std::int16_t* length);
   // Steps over blanks from `position`; 0 at end of input.
   std::int16_t SkipBlanks();
 };

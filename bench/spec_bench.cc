@@ -1,0 +1,78 @@
+// Reading and parsing the largest legal specification, and each program's four writers on the
+// table it gives.
+
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "broadcast_gen/holva_profile.h"
+#include "register_gen/dunmak_profile.h"
+#include "roster_gen/peltix_profile.h"
+#include "spec/channel_table.h"
+#include "spec/spec_reader.h"
+#include "tests/largest_spec.h"
+
+namespace hubgen {
+namespace {
+
+const std::string& Spec() {
+  static const std::string spec = LargestSpec();
+  return spec;
+}
+
+void Parse(ChannelTable& table, std::string& bytes) {
+  SpecReader reader;
+  reader.OpenStream(fmemopen(&bytes[0], bytes.size(), "r"), "largest.spec");
+  table.count = 0;
+  while (table.ParseChannel(&reader)) {
+  }
+}
+
+void BM_ReadAndParse(benchmark::State& state) {
+  std::string bytes = Spec();
+  for (auto _ : state) {
+    ChannelTable table;
+    Parse(table, bytes);
+    benchmark::DoNotOptimize(table.count);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadAndParse);
+
+std::int64_t FileSize(const char* name) {
+  struct stat info;
+  return stat(name, &info) == 0 ? info.st_size : 0;
+}
+
+// Runs the profile's four writers in a temporary directory; counts the bytes they write.
+void BM_Writers(benchmark::State& state, const ProgramProfile* profile) {
+  std::string bytes = Spec();
+  ChannelTable table;
+  Parse(table, bytes);
+  char directory[] = "/tmp/hubgen-bench-XXXXXX";
+  if (mkdtemp(directory) == nullptr || chdir(directory) != 0) std::abort();
+  std::int64_t written = 0;
+  for (auto _ : state) {
+    for (Writer writer : profile->writers) writer(table);
+  }
+  const char* files[] = {"CHNNLDEF.H", "REGISTER.CPP", "REGISTER.H", "ROSTER.CPP", "ROSTER.H",
+                         "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"};
+  for (const char* file : files) {
+    written += FileSize(file);
+    std::remove(file);
+  }
+  if (chdir("/") != 0 || rmdir(directory) != 0) std::abort();
+  state.SetBytesProcessed(state.iterations() * written);
+}
+BENCHMARK_CAPTURE(BM_Writers, dunmak, &kDunmakProfile);
+BENCHMARK_CAPTURE(BM_Writers, peltix, &kPeltixProfile);
+BENCHMARK_CAPTURE(BM_Writers, holva, &kHolvaProfile);
+
+}  // namespace
+}  // namespace hubgen
+
+BENCHMARK_MAIN();
