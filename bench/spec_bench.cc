@@ -59,8 +59,8 @@ void BM_Writers(benchmark::State& state, const ProgramProfile* profile) {
   for (auto _ : state) {
     for (Writer writer : profile->writers) writer(table);
   }
-  const char* files[] = {"CHNNLDEF.H", "REGISTER.CPP", "REGISTER.H", "ROSTER.CPP", "ROSTER.H",
-                         "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"};
+  const char* files[] = {"CHNNLDEF.H", "REGISTER.CPP", "REGISTER.H", "ROSTER.CPP",
+                         "ROSTER.H",   "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"};
   for (const char* file : files) {
     written += FileSize(file);
     std::remove(file);

@@ -23,9 +23,8 @@ const char* const kFiles[3][4] = {
     {"CHNNLDEF.H", "ROSTER.CPP", "ROSTER.H", "APP.CPP"},
     {"CHNNLDEF.H", "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"},
 };
-const hubgen::ProgramProfile* const kProfiles[3] = {&hubgen::kDunmakProfile,
-                                                    &hubgen::kPeltixProfile,
-                                                    &hubgen::kHolvaProfile};
+const hubgen::ProgramProfile* const kProfiles[3] = {
+    &hubgen::kDunmakProfile, &hubgen::kPeltixProfile, &hubgen::kHolvaProfile};
 
 bool Exists(const char* name) { return access(name, F_OK) == 0; }
 
@@ -42,8 +41,8 @@ void RemoveWorkDirectory() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                        "/hubgen-fuzz-XXXXXX";
+  std::string pattern =
+      std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/hubgen-fuzz-XXXXXX";
   if (mkdtemp(&pattern[0]) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
   work_directory = pattern;
   std::atexit(RemoveWorkDirectory);

@@ -7,7 +7,8 @@ namespace register_gen {
 namespace {
 
 TEST(IsVoidChannelTest, VoidInAnyCaseWithoutPointerOrReference) {
-  for (const char* type : {"void", "VOID", "Void", "vOiD"}) EXPECT_TRUE(IsVoidChannel(type)) << type;
+  for (const char* type : {"void", "VOID", "Void", "vOiD"})
+    EXPECT_TRUE(IsVoidChannel(type)) << type;
   for (const char* type : {"void*", "void&", "int", "voi", "voids", ""}) {
     EXPECT_FALSE(IsVoidChannel(type)) << type;
   }

@@ -114,17 +114,20 @@ TEST_F(SpecReaderTest, TokenSequences) {
       {"empty file", "", {}},
       {"digit cannot start an identifier", "9abc;", {"9", "abc", ";"}},
       {"inner pairs counted", "(a, (b (k) m) e)", {"(", "a", ",", "e", ")"}},
-      {"paren after group is plain",
-       "(int (*fn)(int x))",
-       {"(", "int", "(", "int", "x", ")", ")"}},
+      {"paren after group is plain", "(int (*fn)(int x))", {"(", "int", "(", "int", "x", ")", ")"}},
       {"paren after group and blanks", "(a (b)  (c)", {"(", "a", "(", "c", ")"}},
       {"group after the parameter list", "int f(a) (junk);", {"int", "f", "(", "a", ")", ";"}},
-      {"over several lines", "int\n  f\n(\n int a\n)\n;\n", {"int", "f", "(", "int", "a", ")", ";"}},
+      {"over several lines",
+       "int\n  f\n(\n int a\n)\n;\n",
+       {"int", "f", "(", "int", "a", ")", ";"}},
       {"tab is a blank", "\tf\t;", {"f", ";"}},
       {"vertical tab and form feed are tokens", "\v\f;", {"\v", "\f", ";"}},
-      {"high bytes end an identifier", "ab\xe9\xff" "cd;", {"ab", "\xe9", "\xff", "cd", ";"}},
+      {"high bytes end an identifier",
+       "ab\xe9\xff"
+       "cd;",
+       {"ab", "\xe9", "\xff", "cd", ";"}},
       {"lone carriage return is a blank", "a\rb;", {"a", "b", ";"}},
-      {"identifier at the very end is not returned", "f(abc", {"f", "(", }},
+      {"identifier at the very end is not returned", "f(abc", {"f", "("}},
       {"identifier before ctrl-z is not returned", "abc\x1a;", {}},
       {"one-character token at the very end", "f;", {"f", ";"}},
       {"nothing after ctrl-z is read", "f(\x1a);", {"f", "("}},
@@ -193,8 +196,7 @@ TEST_F(SpecReaderTest, ThousandCharacterLimit) {
       {"identifier ending at index 998", std::string(996, ' ') + "abc;", ""},
       {"999 trailing blanks", std::string(999, ' '), ""},
       {"1000 trailing blanks", std::string(1000, ' '), kTooLong.c_str()},
-      {"1000 trailing line feeds",
-       std::string(1000, '\n'),
+      {"1000 trailing line feeds", std::string(1000, '\n'),
        "*** Execution error: (1001:0) Channel spec too long. ***\n"},
   };
   for (const LimitCase& c : kCases) {
@@ -220,8 +222,8 @@ struct NumberCase {
 };
 
 TEST_F(SpecReaderTest, NextNumberAfterABracket) {
-  const NumberCase kCases[] = {{"[x]", 0, 'x'}, {"[ 42 ]", 2, '4'}, {"[-1]", 0, '-'},
-                               {"[\n007\n]", 3, '0'}};
+  const NumberCase kCases[] = {
+      {"[x]", 0, 'x'}, {"[ 42 ]", 2, '4'}, {"[-1]", 0, '-'}, {"[\n007\n]", 3, '0'}};
   for (const NumberCase& c : kCases) {
     SCOPED_TRACE(c.input);
     Load(c.input);
@@ -252,8 +254,8 @@ struct NameCase {
 
 TEST_F(SpecReaderTest, NameBeforeTheCurrentToken) {
   const NameCase kCases[] = {
-      {"(int a   ,", "a"}, {"(b[10],", ""}, {"(int 5,", "5"}, {",", ""},
-      {"(int 9x)", "9x"}, {"(\n  a\n  )", "a"}, {"(int (*fn) ,", ""},
+      {"(int a   ,", "a"}, {"(b[10],", ""},      {"(int 5,", "5"},     {",", ""},
+      {"(int 9x)", "9x"},  {"(\n  a\n  )", "a"}, {"(int (*fn) ,", ""},
   };
   for (const NameCase& c : kCases) {
     SCOPED_TRACE(c.input);

@@ -1,10 +1,10 @@
 // The example Channel that the roster and broadcast tests compile against.
 
+#include "examples/CHANNEL.H"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "examples/CHANNEL.H"
 
 namespace {
 

@@ -57,11 +57,11 @@ std::vector<GoldenCase> GoldenCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Golden, GoldenTest, ::testing::ValuesIn(GoldenCases()), [](const auto& test) {
-      return std::string(test.param.first.name) + "_" +
-             std::filesystem::path(test.param.second).filename().string();
-    });
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenTest, ::testing::ValuesIn(GoldenCases()),
+                         [](const auto& test) {
+                           return std::string(test.param.first.name) + "_" +
+                                  std::filesystem::path(test.param.second).filename().string();
+                         });
 
 }  // namespace
 }  // namespace hubgen

@@ -73,8 +73,7 @@ std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
 INSTANTIATE_TEST_SUITE_P(AllOutputs, OutputFaultTest,
                          ::testing::Combine(::testing::ValuesIn(AllPrograms()),
                                             ::testing::Range(0, 4),
-                                            ::testing::Values(Fault::kDirectory,
-                                                              Fault::kFullDisk)),
+                                            ::testing::Values(Fault::kDirectory, Fault::kFullDisk)),
                          CaseName);
 
 }  // namespace

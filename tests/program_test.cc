@@ -82,9 +82,9 @@ TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
     // Root reads every file: run as nobody instead.
     if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "root, and no setpriv";
     ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
-    result = RunIn(dir_.path(), "/usr/bin/setpriv",
-                   {"--reuid=65534", "--regid=65534", "--clear-groups", GetParam().path,
-                    "locked.spec"});
+    result =
+        RunIn(dir_.path(), "/usr/bin/setpriv",
+              {"--reuid=65534", "--regid=65534", "--clear-groups", GetParam().path, "locked.spec"});
     if (result.status == 127) GTEST_SKIP() << "nobody may not run the program from here";
   }
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file locked.spec. ***\n");
@@ -121,8 +121,7 @@ TEST_P(ProgramTest, SyntaxErrorLeavesEarlierFilesByteIdentical) {
 TEST_P(ProgramTest, LimitMessagesEndTheRunWithStatusOne) {
   WriteFile(dir_ / "long.spec", "f(" + std::string(997, ' ') + ");");
   RunResult result = Run({"long.spec"});
-  EXPECT_EQ(result.output,
-            Banner() + "*** Execution error: (1:1000) Channel spec too long. ***\n");
+  EXPECT_EQ(result.output, Banner() + "*** Execution error: (1:1000) Channel spec too long. ***\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(NoOutputFiles());
 }

@@ -21,12 +21,24 @@ inline std::ostream& operator<<(std::ostream& out, const Program& p) { return ou
 
 inline const std::vector<Program>& AllPrograms() {
   static const std::vector<Program> kPrograms = {
-      {"dunmak", DUNMAK_PATH, "Dunmak", "Usage: DUNMAK <channel spec file name>\n",
-       "    *** Dunmak Completion ***\n", {"CHNNLDEF.H", "REGISTER.CPP", "REGISTER.H", "APP.CPP"}},
-      {"peltix", PELTIX_PATH, "Peltix", "Usage: PELTIX <server specs file name>\n",
-       "    *** Peltix Completion ***\n", {"CHNNLDEF.H", "ROSTER.CPP", "ROSTER.H", "APP.CPP"}},
-      {"holva", HOLVA_PATH, "Holva", "Usage: HOLVA <channel spec file name>\n",
-       "    *** Holva Completion ***\n", {"CHNNLDEF.H", "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"}},
+      {"dunmak",
+       DUNMAK_PATH,
+       "Dunmak",
+       "Usage: DUNMAK <channel spec file name>\n",
+       "    *** Dunmak Completion ***\n",
+       {"CHNNLDEF.H", "REGISTER.CPP", "REGISTER.H", "APP.CPP"}},
+      {"peltix",
+       PELTIX_PATH,
+       "Peltix",
+       "Usage: PELTIX <server specs file name>\n",
+       "    *** Peltix Completion ***\n",
+       {"CHNNLDEF.H", "ROSTER.CPP", "ROSTER.H", "APP.CPP"}},
+      {"holva",
+       HOLVA_PATH,
+       "Holva",
+       "Usage: HOLVA <channel spec file name>\n",
+       "    *** Holva Completion ***\n",
+       {"CHNNLDEF.H", "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"}},
   };
   return kPrograms;
 }
