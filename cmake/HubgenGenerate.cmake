@@ -82,8 +82,10 @@ function(hubgen_generate target)
     DEPENDS "${spec}" ${generator_depends} "${run_script}"
     COMMENT "Generating ${ARG_GENERATOR} hub from ${ARG_SPEC}"
     VERBATIM)
-  add_custom_target(${target}_hubgen DEPENDS "${stamp}")
-  add_dependencies(${target} ${target}_hubgen)
+  # Named after the output folder's place in the list, so one target may take two hubs.
+  list(LENGTH used rule)
+  add_custom_target(hubgen_${target}_${rule} DEPENDS "${stamp}")
+  add_dependencies(${target} hubgen_${target}_${rule})
   target_sources(${target} PRIVATE "${output_dir}/${hub_source}")
   target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
 endfunction()

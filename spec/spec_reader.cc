@@ -23,6 +23,7 @@ void SpecReader::Open(const char* name) {
 }
 
 void SpecReader::OpenStream(std::FILE* stream, const char* name) {
+  if (file != nullptr) std::fclose(file);
   file = stream;
   fileName = name;
   fillCount = 0;

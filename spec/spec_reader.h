@@ -29,7 +29,8 @@ struct SpecReader {
 
   // Opens the named file for reading; fatal when it cannot be opened.
   void Open(const char* fileName);
-  // Reads from a stream the caller opened (a test or fuzz harness); the reader closes it.
+  // Reads from a stream the caller opened (a test or fuzz harness), closing any earlier one;
+  // the reader closes it in turn.
   void OpenStream(std::FILE* stream, const char* fileName);
 
   // Empties the buffer for the next declaration; keeps `line` and `column`.
