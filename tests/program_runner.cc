@@ -7,21 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace hubgen {
-namespace {
-
-std::string Slurp(int fd) {
-  std::string text;
-  char chunk[4096];
-  ssize_t got;
-  while ((got = read(fd, chunk, sizeof chunk)) > 0) text.append(chunk, got);
-  close(fd);
-  return text;
-}
-
-}  // namespace
 
 RunResult RunIn(const std::string& directory, const std::string& program,
                 const std::vector<std::string>& args) {
@@ -66,9 +55,11 @@ TempDir::~TempDir() {
 }
 
 std::string ReadFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY);
-  if (fd < 0) throw std::runtime_error("cannot read " + path);
-  return Slurp(fd);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();  // an empty file inserts nothing and sets failbit: that is no error
+  return text.str();
 }
 
 void WriteFile(const std::string& path, const std::string& content) {
