@@ -9,11 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "broadcast_gen/holva_profile.h"
-#include "register_gen/dunmak_profile.h"
-#include "roster_gen/peltix_profile.h"
 #include "spec/channel_table.h"
 #include "spec/spec_reader.h"
+#include "tests/all_profiles.h"
 #include "tests/largest_spec.h"
 
 namespace hubgen {
@@ -59,9 +57,7 @@ void BM_Writers(benchmark::State& state, const ProgramProfile* profile) {
   for (auto _ : state) {
     for (Writer writer : profile->writers) writer(table);
   }
-  const char* files[] = {"CHNNLDEF.H", "REGISTER.CPP", "REGISTER.H", "ROSTER.CPP",
-                         "ROSTER.H",   "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"};
-  for (const char* file : files) {
+  for (const char* file : profile->files) {
     written += FileSize(file);
     std::remove(file);
   }

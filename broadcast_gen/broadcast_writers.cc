@@ -11,7 +11,7 @@ namespace broadcast_gen {
 // Every Receive<Name> and Broadcast<Name> returns void, whatever the declaration says.
 
 void WriteChannelDefs(const ChannelTable& table) {
-  WriteOutputFile("CHNNLDEF.H", [&](std::FILE* out) {
+  WriteOutputFile(kChannelDefsFile, [&](std::FILE* out) {
     std::fputs("#ifndef _chnnldef_h_\n", out);
     std::fputs("#define _chnnldef_h_\n\n", out);
     std::fputs("//  Module: CHNNLDEF.H\n\n", out);
@@ -27,11 +27,11 @@ void WriteChannelDefs(const ChannelTable& table) {
 }
 
 void WriteHubSource(const ChannelTable& table) {
-  WriteOutputFile("BRDCASTR.CPP", [&](std::FILE* out) {
+  WriteOutputFile(kHubSourceFile, [&](std::FILE* out) {
     std::fputs("//  Module: BRDCASTR.CPP\n\n", out);
     std::fputs("#include <stdio.h>\n", out);
-    std::fprintf(out, "#include \"%s\"\n", "BRDCASTR.H");
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fprintf(out, "#include \"%s\"\n", kHubHeaderFile);
+    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
     std::fputs("    Broadcaster oBroadcaster;\n\n", out);
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
@@ -52,12 +52,12 @@ void WriteHubSource(const ChannelTable& table) {
 }
 
 void WriteHubHeader(const ChannelTable& table) {
-  WriteOutputFile("BRDCASTR.H", [&](std::FILE* out) {
+  WriteOutputFile(kHubHeaderFile, [&](std::FILE* out) {
     std::fputs("#ifndef _brdcastr_h_\n", out);
     std::fputs("#define _brdcastr_h_\n\n", out);
     std::fputs("//  Module: BRDCASTR.H\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n", "CHANNEL.H");
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fputs("#include \"CHANNEL.H\"\n", out);
+    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
     std::fputs("class Broadcaster {\n", out);
     for (int i = 0; i < table.count; ++i) {
       std::fprintf(out, "    Channel o%sChannel;\n", table.records[i].name);
@@ -78,12 +78,12 @@ void WriteHubHeader(const ChannelTable& table) {
 }
 
 void WriteAppSample(const ChannelTable& table) {
-  WriteOutputFile("APP.CPP", [&](std::FILE* out) {
+  WriteOutputFile(kAppSampleFile, [&](std::FILE* out) {
     std::fputs("//  Module: APP.CPP\n\n", out);
     std::fputs("//  Cut and paste the contents of this module to create\n", out);
     std::fputs("//  application code.  There are two sections: Producer\n", out);
     std::fputs("//  calls and Consumer methods.\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
     std::fputs("//  Producer calls --\n\n", out);
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];

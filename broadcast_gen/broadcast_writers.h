@@ -7,6 +7,11 @@ struct ChannelTable;
 
 namespace broadcast_gen {
 
+inline constexpr char kChannelDefsFile[] = "CHNNLDEF.H";
+inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";
+inline constexpr char kHubHeaderFile[] = "BRDCASTR.H";
+inline constexpr char kAppSampleFile[] = "APP.CPP";
+
 // Each writes one file of the broadcast hub; fatal when it cannot be opened or written.
 
 // "CHNNLDEF.H": one interface class per channel with a pure virtual void Receive<Name>.

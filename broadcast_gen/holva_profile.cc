@@ -11,6 +11,8 @@ const ProgramProfile kHolvaProfile = {
     "    *** Holva Completion ***\n",
     {broadcast_gen::WriteChannelDefs, broadcast_gen::WriteHubSource,
      broadcast_gen::WriteHubHeader, broadcast_gen::WriteAppSample},
+    {broadcast_gen::kChannelDefsFile, broadcast_gen::kHubSourceFile, broadcast_gen::kHubHeaderFile,
+     broadcast_gen::kAppSampleFile},
 };
 // clang-format on
 

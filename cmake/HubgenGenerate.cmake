@@ -1,4 +1,4 @@
-# hubgen_generate(<target> GENERATOR dunmak|peltix|holva SPEC <file> [OUTPUT_DIR <dir>])
+# hubgen_generate(<target> GENERATOR <generator> SPEC <file> [OUTPUT_DIR <dir>])
 #
 # Generates a hub from the channel specification <file> at build time, adds its hub source to
 # <target> and its output directory to the include path of <target>. The generator runs in a
@@ -6,17 +6,23 @@
 # specification touched without a change in meaning recompiles nothing. The roster and broadcast
 # hubs include "CHANNEL.H": put the folder of yours on the include path of <target>.
 #
-# For cross builds, set HUBGEN_DUNMAK_EXECUTABLE, HUBGEN_PELTIX_EXECUTABLE or
-# HUBGEN_HOLVA_EXECUTABLE to a generator that runs on the build host.
+# <generator> is one of HUBGEN_GENERATORS: dunmak, peltix or holva. For cross builds, set
+# HUBGEN_<GENERATOR>_EXECUTABLE (HUBGEN_DUNMAK_EXECUTABLE and so on) to a generator that runs on
+# the build host.
 
 include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/HubgenGenerators.cmake")
 
-set(HUBGEN_DUNMAK_EXECUTABLE "" CACHE FILEPATH "dunmak to run at build time (for cross builds)")
-set(HUBGEN_PELTIX_EXECUTABLE "" CACHE FILEPATH "peltix to run at build time (for cross builds)")
-set(HUBGEN_HOLVA_EXECUTABLE "" CACHE FILEPATH "holva to run at build time (for cross builds)")
+foreach(generator IN LISTS HUBGEN_GENERATORS)
+  string(TOUPPER "${generator}" upper)
+  set(HUBGEN_${upper}_EXECUTABLE "" CACHE FILEPATH
+      "${generator} to run at build time (for cross builds)")
+endforeach()
 
 function(hubgen_generate target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR" "")
+  # The list again, for callers in folders the first include did not reach.
+  include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenGenerators.cmake")
   set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenRun.cmake")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "hubgen_generate: unknown arguments: ${ARG_UNPARSED_ARGUMENTS}")
@@ -28,17 +34,12 @@ function(hubgen_generate target)
     message(FATAL_ERROR "hubgen_generate: SPEC is required")
   endif()
 
-  if(ARG_GENERATOR STREQUAL "dunmak")
-    set(hub_files REGISTER.CPP REGISTER.H)
-  elseif(ARG_GENERATOR STREQUAL "peltix")
-    set(hub_files ROSTER.CPP ROSTER.H)
-  elseif(ARG_GENERATOR STREQUAL "holva")
-    set(hub_files BRDCASTR.CPP BRDCASTR.H)
-  else()
-    message(FATAL_ERROR "hubgen_generate: GENERATOR must be dunmak, peltix or holva")
+  if(NOT ARG_GENERATOR IN_LIST HUBGEN_GENERATORS)
+    string(REPLACE ";" ", " known "${HUBGEN_GENERATORS}")
+    message(FATAL_ERROR "hubgen_generate: GENERATOR must be one of ${known}")
   endif()
-  list(GET hub_files 0 hub_source)
-  set(files CHNNLDEF.H ${hub_files} APP.CPP)
+  list(GET HUBGEN_HUB_FILES_${ARG_GENERATOR} 0 hub_source)
+  hubgen_output_files(${ARG_GENERATOR} files)
 
   string(TOUPPER "${ARG_GENERATOR}" upper)
   if(HUBGEN_${upper}_EXECUTABLE)

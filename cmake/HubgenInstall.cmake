@@ -5,7 +5,7 @@ include(CMakePackageConfigHelpers)
 
 set(HUBGEN_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hubgen")
 
-install(TARGETS dunmak peltix holva EXPORT hubgenTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${HUBGEN_GENERATORS} EXPORT hubgenTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 add_subdirectory(man)
 install(FILES examples/CHANNEL.H examples/register_devices/devices.spec
               examples/roster_plugins/plugins.spec examples/broadcast_sensors/sensors.spec
@@ -19,5 +19,5 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/hubgenConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/hubgenConfig.cmake
               ${PROJECT_BINARY_DIR}/hubgenConfigVersion.cmake
-              cmake/HubgenGenerate.cmake cmake/HubgenRun.cmake
+              cmake/HubgenGenerators.cmake cmake/HubgenGenerate.cmake cmake/HubgenRun.cmake
         DESTINATION ${HUBGEN_PACKAGE_DIR})

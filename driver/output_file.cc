@@ -16,12 +16,12 @@ char output_buffer[1 << 16];
 void WriteOutputFile(const char* fileName, const std::function<void(std::FILE* out)>& write) {
   // "w" is text mode: each "\n" becomes the platform's line end.
   std::FILE* out = std::fopen(fileName, "w");
-  if (out == nullptr) Fatal("*** Execution error: Unable to open %s.\n", fileName);
+  if (out == nullptr) OutputFileError(message::kUnableToOpen, fileName);
   std::setvbuf(out, output_buffer, _IOFBF, sizeof output_buffer);
   write(out);
   bool failed = std::fflush(out) != 0 || std::ferror(out) != 0;
   failed = std::fclose(out) != 0 || failed;
-  if (failed) Fatal("*** Execution error: Unable to write %s.\n", fileName);
+  if (failed) OutputFileError(message::kUnableToWrite, fileName);
 }
 
 }  // namespace hubgen

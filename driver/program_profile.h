@@ -16,8 +16,11 @@ struct ProgramProfile {
   const char* usageText;
   // Printed after the last writer has returned.
   const char* completionText;
-  // Called in this order; a null entry is skipped.
+  // Called in this order. ORDER WRITERS
   Writer writers[4];
+  // The file each writer writes, in the same order: named here for tests and tools, since the
+  // driver itself opens none. ORDER WRITERS
+  const char* files[4];
 };
 
 }  // namespace hubgen

@@ -16,7 +16,7 @@ constexpr char kCopyrightNotice[] = "Copyright (C) Velmoran. All rights reserved
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   std::fputs(profile.bannerText, stdout);
   std::printf("\n    %s\n\n", kCopyrightNotice);
-  if (argc != 2) Fatal("%s", profile.usageText);
+  if (argc != 2) UsageError(profile.usageText);
 
   SpecReader reader;
   reader.Open(argv[1]);
@@ -25,9 +25,7 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   while (table.ParseChannel(&reader)) {
   }
 
-  for (Writer writer : profile.writers) {
-    if (writer != nullptr) writer(table);
-  }
+  for (Writer writer : profile.writers) writer(table);
   std::fputs(profile.completionText, stdout);
   return 0;
 }

@@ -10,29 +10,19 @@
 #include <cstring>
 #include <string>
 
-#include "broadcast_gen/holva_profile.h"
 #include "driver/run_program.h"
-#include "register_gen/dunmak_profile.h"
-#include "roster_gen/peltix_profile.h"
-#include "spec/fatal_for_test.h"
+#include "spec/test_support.h"
+#include "tests/all_profiles.h"
 
 namespace {
-
-const char* const kFiles[3][4] = {
-    {"CHNNLDEF.H", "REGISTER.CPP", "REGISTER.H", "APP.CPP"},
-    {"CHNNLDEF.H", "ROSTER.CPP", "ROSTER.H", "APP.CPP"},
-    {"CHNNLDEF.H", "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"},
-};
-const hubgen::ProgramProfile* const kProfiles[3] = {
-    &hubgen::kDunmakProfile, &hubgen::kPeltixProfile, &hubgen::kHolvaProfile};
 
 bool Exists(const char* name) { return access(name, F_OK) == 0; }
 
 std::string work_directory;
 
 void RemoveWorkDirectory() {
-  for (const auto& files : kFiles) {
-    for (const char* file : files) std::remove(file);
+  for (const hubgen::ProgramProfile* profile : hubgen::kAllProfiles) {
+    for (const char* file : profile->files) std::remove(file);
   }
   std::remove("input.spec");
   rmdir(work_directory.c_str());
@@ -61,17 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char name[] = "input.spec";
   char command[] = "hubgen";
   char* argv[] = {command, name, nullptr};
-  for (int program = 0; program < 3; ++program) {
-    for (const char* file : kFiles[program]) std::remove(file);
+  for (const hubgen::ProgramProfile* profile : hubgen::kAllProfiles) {
+    for (const char* file : profile->files) std::remove(file);
     bool failed = false;
     try {
-      hubgen::RunProgram(*kProfiles[program], 2, argv);
+      hubgen::RunProgram(*profile, 2, argv);
     } catch (const hubgen::FatalLine& line) {
       failed = true;
       std::size_t length = std::strlen(line.what());
       if (length == 0 || std::memchr(line.what(), '\n', length - 1) != nullptr) std::abort();
     }
-    for (const char* file : kFiles[program]) {
+    for (const char* file : profile->files) {
       if (Exists(file) == failed) {
         std::fprintf(stderr, "%s: %s after a %s run\n", file, failed ? "written" : "missing",
                      failed ? "failed" : "clean");

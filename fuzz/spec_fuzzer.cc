@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "spec/channel_table.h"
-#include "spec/fatal_for_test.h"
 #include "spec/spec_reader.h"
+#include "spec/test_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ namespace hubgen {
 namespace register_gen {
 
 void WriteChannelDefs(const ChannelTable& table) {
-  WriteOutputFile("CHNNLDEF.H", [&](std::FILE* out) {
+  WriteOutputFile(kChannelDefsFile, [&](std::FILE* out) {
     std::fputs("#ifndef _chnnldef_h_\n", out);
     std::fputs("#define _chnnldef_h_\n\n", out);
     std::fputs("//  Module: CHNNLDEF.H\n\n", out);

@@ -9,6 +9,8 @@ struct ChannelTable;
 
 namespace register_gen {
 
+inline constexpr char kChannelDefsFile[] = "CHNNLDEF.H";
+
 // Writes "CHNNLDEF.H": one interface class per channel with a pure virtual Serve<Name>.
 // Shared by dunmak and peltix. Fatal when the file cannot be opened or written.
 void WriteChannelDefs(const ChannelTable& table);

@@ -12,6 +12,8 @@ const ProgramProfile kDunmakProfile = {
     "    *** Dunmak Completion ***\n",
     {register_gen::WriteChannelDefs, register_gen::WriteHubSource,
      register_gen::WriteHubHeader, register_gen::WriteAppSample},
+    {register_gen::kChannelDefsFile, register_gen::kHubSourceFile, register_gen::kHubHeaderFile,
+     register_gen::kAppSampleFile},
 };
 // clang-format on
 

@@ -19,11 +19,11 @@ bool IsVoidChannel(const char* returnType) {
 }
 
 void WriteHubSource(const ChannelTable& table) {
-  WriteOutputFile("REGISTER.CPP", [&](std::FILE* out) {
+  WriteOutputFile(kHubSourceFile, [&](std::FILE* out) {
     std::fputs("//  Module: REGISTER.CPP\n\n", out);
     std::fputs("#include <stdio.h>\n", out);
-    std::fprintf(out, "#include \"%s\"\n", "REGISTER.H");
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fprintf(out, "#include \"%s\"\n", kHubHeaderFile);
+    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
     std::fputs("    Register oRegister;\n\n", out);
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
@@ -59,11 +59,11 @@ void WriteHubSource(const ChannelTable& table) {
 }
 
 void WriteHubHeader(const ChannelTable& table) {
-  WriteOutputFile("REGISTER.H", [&](std::FILE* out) {
+  WriteOutputFile(kHubHeaderFile, [&](std::FILE* out) {
     std::fputs("#ifndef _register_h_\n", out);
     std::fputs("#define _register_h_\n\n", out);
     std::fputs("//  Module: REGISTER.H\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
     std::fputs("class Register {\n", out);
     for (int i = 0; i < table.count; ++i) {
       std::fprintf(out, "    void *op%sChannel;\n", table.records[i].name);
@@ -84,12 +84,12 @@ void WriteHubHeader(const ChannelTable& table) {
 }
 
 void WriteAppSample(const ChannelTable& table) {
-  WriteOutputFile("APP.CPP", [&](std::FILE* out) {
+  WriteOutputFile(kAppSampleFile, [&](std::FILE* out) {
     std::fputs("//  Module: APP.CPP\n\n", out);
     std::fputs("//  Cut and paste the contents of this module to create\n", out);
     std::fputs("//  application code.  There are two sections: Client\n", out);
     std::fputs("//  calls and Server methods.\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
     std::fputs("//  Client calls --\n\n", out);
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];

@@ -7,6 +7,10 @@ struct ChannelTable;
 
 namespace register_gen {
 
+inline constexpr char kHubSourceFile[] = "REGISTER.CPP";
+inline constexpr char kHubHeaderFile[] = "REGISTER.H";
+inline constexpr char kAppSampleFile[] = "APP.CPP";
+
 // Each writes one file of the register hub; fatal when it cannot be opened or written.
 
 // "REGISTER.CPP": Connect, Disconnect and Execute<Name> of `Register`, and `oRegister`.

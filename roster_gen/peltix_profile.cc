@@ -12,6 +12,8 @@ const ProgramProfile kPeltixProfile = {
     "    *** Peltix Completion ***\n",
     {register_gen::WriteChannelDefs, roster_gen::WriteHubSource,
      roster_gen::WriteHubHeader, roster_gen::WriteAppSample},
+    {register_gen::kChannelDefsFile, roster_gen::kHubSourceFile, roster_gen::kHubHeaderFile,
+     roster_gen::kAppSampleFile},
 };
 // clang-format on
 

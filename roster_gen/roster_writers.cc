@@ -10,11 +10,11 @@ namespace hubgen {
 namespace roster_gen {
 
 void WriteHubSource(const ChannelTable& table) {
-  WriteOutputFile("ROSTER.CPP", [&](std::FILE* out) {
+  WriteOutputFile(kHubSourceFile, [&](std::FILE* out) {
     std::fputs("//  Module: ROSTER.CPP\n\n", out);
     std::fputs("#include <stdio.h>\n", out);
-    std::fprintf(out, "#include \"%s\"\n", "ROSTER.H");
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fprintf(out, "#include \"%s\"\n", kHubHeaderFile);
+    std::fprintf(out, "#include \"%s\"\n\n", register_gen::kChannelDefsFile);
     std::fputs("    Roster oRoster;\n\n", out);
     for (int i = 0; i < table.count; ++i) {
       const char* n = table.records[i].name;
@@ -31,12 +31,12 @@ void WriteHubSource(const ChannelTable& table) {
 }
 
 void WriteHubHeader(const ChannelTable& table) {
-  WriteOutputFile("ROSTER.H", [&](std::FILE* out) {
+  WriteOutputFile(kHubHeaderFile, [&](std::FILE* out) {
     std::fputs("#ifndef _roster_h_\n", out);
     std::fputs("#define _roster_h_\n\n", out);
     std::fputs("//  Module: ROSTER.H\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n", "CHANNEL.H");
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fputs("#include \"CHANNEL.H\"\n", out);
+    std::fprintf(out, "#include \"%s\"\n\n", register_gen::kChannelDefsFile);
     std::fputs("class Roster {\n", out);
     for (int i = 0; i < table.count; ++i) {
       std::fprintf(out, "    Channel o%sChannel;\n", table.records[i].name);
@@ -58,12 +58,12 @@ void WriteHubHeader(const ChannelTable& table) {
 }
 
 void WriteAppSample(const ChannelTable& table) {
-  WriteOutputFile("APP.CPP", [&](std::FILE* out) {
+  WriteOutputFile(kAppSampleFile, [&](std::FILE* out) {
     std::fputs("//  Module: APP.CPP\n\n", out);
     std::fputs("//  Cut and paste the contents of this module to create\n", out);
     std::fputs("//  application code.  There are two sections: Client\n", out);
     std::fputs("//  calls and Server methods.\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", "CHNNLDEF.H");
+    std::fprintf(out, "#include \"%s\"\n\n", register_gen::kChannelDefsFile);
     std::fputs("//  Client calls --\n\n", out);
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];

@@ -7,6 +7,10 @@ struct ChannelTable;
 
 namespace roster_gen {
 
+inline constexpr char kHubSourceFile[] = "ROSTER.CPP";
+inline constexpr char kHubHeaderFile[] = "ROSTER.H";
+inline constexpr char kAppSampleFile[] = "APP.CPP";
+
 // Each writes one file of the roster hub; fatal when it cannot be opened or written. The
 // "CHNNLDEF.H" before them comes from the register generator's writer.
 

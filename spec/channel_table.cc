@@ -5,87 +5,43 @@
 #include <initializer_list>
 
 #include "spec/fatal.h"
+#include "spec/parse_support.h"
 #include "spec/spec_reader.h"
 
 namespace hubgen {
+
+// The two optional clauses after the parameter list differ only in their characters, their
+// messages and the text they give when absent.
+struct ChannelTable::NumberClause {
+  char open;
+  char close;
+  const char* emptyText;
+  const char* expectedText;
+  const char* absentText;
+};
+
 namespace {
 
-// The fixed texts of the syntax error line.
-constexpr char kUnexpectedEnd[] = "Unexpected end-of-file";
-constexpr char kNoFunctionName[] = "Can't find function name.";
-constexpr char kExpectedOpen[] = "Expected '('.";
-constexpr char kInvalidArgument[] = "Invalid argument name.";
-constexpr char kEmptyBracket[] = "[] has no argument";
-constexpr char kExpectedBracket[] = "Expected ]";
-constexpr char kEmptyBrace[] = "{} has no argument";
-constexpr char kExpectedBrace[] = "Expected }";
-constexpr char kExpectedSemicolon[] = "Expected ;";
-
-char* AllocateText(std::size_t size) {
-  char* text = static_cast<char*>(std::malloc(size));
-  if (text == nullptr) Fatal("*** Execution error: Dynamic memory capacity exceeded. ***\n");
-  return text;
-}
+constexpr ChannelTable::NumberClause kDefaultReturnClause = {'[', ']', message::kEmptyBracket,
+                                                             message::kExpectedBracket, "0"};
+constexpr ChannelTable::NumberClause kBraceValueClause = {'{', '}', message::kEmptyBrace,
+                                                          message::kExpectedBrace, "10"};
 
 }  // namespace
 
-void DupText(char** field, const char* source, int n, int spare) {
-  std::size_t length = n > 0 ? n : 0;
-  if (const void* nul = std::memchr(source, '\0', length)) {
-    length = static_cast<const char*>(nul) - source;
-  }
-  *field = AllocateText(length + spare + 1);
-  std::memcpy(*field, source, length);
-  (*field)[length] = '\0';
-}
-
-void AppendChar(char* text, char c) {
-  std::size_t end = std::strlen(text);
-  text[end] = c;
-  text[end + 1] = '\0';
-}
-
-int IsTypeKeyword(const char* text) {
-  for (const char* keyword : {"int", "long", "float", "double", "void"}) {
-    if (std::strcmp(text, keyword) == 0) return 1;
-  }
-  return 0;
-}
-
-void ClearVoidName(const char* name, std::int16_t* length) {
-  if (*length == 4 && std::memcmp(name, "void", 4) == 0) *length = 0;
-}
-
-char* CopyBytes(char* destination, const char* source, int n) {
-  if (n <= 0) return destination;
-  std::memcpy(destination, source, n);
-  return destination + n;
-}
-
-void ArgumentList::AddArgument(const char* text, std::int16_t length) {
-  if (count >= kMaxArguments) {
-    Fatal("*** Execution error: (%d:%d)  Too many arguments.***\n", reader->line, reader->column);
-  }
-  entries[count].text = text;
-  entries[count].length = length;
-  ++count;
-}
-
 const char* ChannelTable::NextTokenOrFail(std::int16_t* length) {
   const char* token = reader->NextToken(length);
-  if (token == nullptr) SyntaxError(kUnexpectedEnd);
+  if (token == nullptr) SyntaxError(message::kUnexpectedEnd);
   return token;
 }
 
 const char* ChannelTable::NextNumberOrFail(std::int16_t* length) {
   const char* digits = reader->NextNumber(length);
-  if (digits == nullptr) SyntaxError(kUnexpectedEnd);
+  if (digits == nullptr) SyntaxError(message::kUnexpectedEnd);
   return digits;
 }
 
-void ChannelTable::SyntaxError(const char* message) {
-  Fatal("*** Syntax error: (%d:%d) %s. ***\n", reader->line, reader->column, message);
-}
+void ChannelTable::SyntaxError(const char* message) { SyntaxErrorAt(reader->Here(), message); }
 
 void ChannelTable::BuildCallArguments(const ArgumentList& arguments) {
   std::size_t size = 3;  // the parentheses and the terminator
@@ -109,41 +65,54 @@ int ChannelTable::ParseChannel(SpecReader* specReader) {
   std::int16_t length = 0;
   const char* token = reader->NextToken(&length);
   if (token == nullptr) return 0;
-  if (count >= kMaxChannels) {
-    Fatal("*** Execution error: Maximum number of channels exceeded. ***\n");
-  }
+  if (count >= kMaxChannels) ExecutionError(message::kTooManyChannels);
   current = &records[count];
 
-  // return type and name: a keyword may take one '&' or '*'; any other first word is the name
-  DupText(&current->returnType, token, length, 1);
-  if (IsTypeKeyword(current->returnType)) {
-    token = NextTokenOrFail(&length);
-    if (*token == '&' || *token == '*') {
-      AppendChar(current->returnType, *token);
-      token = NextTokenOrFail(&length);
-    }
-    if (!IsIdentifierStart(*token)) SyntaxError(kNoFunctionName);
-    DupText(&current->name, token, length);
-  } else {
-    if (!IsIdentifierStart(*token)) SyntaxError(kNoFunctionName);
+  ParseTypeAndName(token, length);
+  ParseParameters();
+  token = NextTokenOrFail(&length);
+  token = ParseNumberClause(token, kDefaultReturnClause, &current->defaultReturn);
+  token = ParseNumberClause(token, kBraceValueClause, &current->braceValue);
+  if (*token != ';') SyntaxError(message::kExpectedSemicolon);
+  ++count;
+  return 1;
+}
+
+// type and name: keyword ['&' | '*'] name, or a name alone, which returns void
+void ChannelTable::ParseTypeAndName(const char* first, std::int16_t length) {
+  DupText(&current->returnType, first, length, 1);
+  if (!IsTypeKeyword(current->returnType)) {
+    if (!IsIdentifierStart(*first)) SyntaxError(message::kNoFunctionName);
     current->name = current->returnType;
     current->returnType = nullptr;
     DupText(&current->returnType, "void", 4);
+    return;
   }
+  const char* token = NextTokenOrFail(&length);
+  if (*token == '&' || *token == '*') {
+    AppendChar(current->returnType, *token);
+    token = NextTokenOrFail(&length);
+  }
+  if (!IsIdentifierStart(*token)) SyntaxError(message::kNoFunctionName);
+  DupText(&current->name, token, length);
+}
 
-  // parameter list: '(' parameters separated by ',' ')'; each name ends its parameter
+// parameters: '(' [parameter {',' parameter}] ')', where each name ends its parameter and a
+// sole parameter may have none
+void ChannelTable::ParseParameters() {
+  std::int16_t length = 0;
   const char* open = NextTokenOrFail(&length);
-  if (*open != '(') SyntaxError(kExpectedOpen);
+  if (*open != '(') SyntaxError(message::kExpectedOpen);
   ArgumentList arguments;
   arguments.reader = reader;
   arguments.count = 0;
-  token = NextTokenOrFail(&length);
+  const char* token = NextTokenOrFail(&length);
   for (;;) {
     while (*token != ')' && *token != ',') token = NextTokenOrFail(&length);
     if (*token == ')') break;
     std::int16_t nameLength = 0;
     const char* name = reader->NameBefore(&nameLength);
-    if (nameLength == 0) SyntaxError(kInvalidArgument);
+    if (nameLength == 0) SyntaxError(message::kInvalidArgument);
     arguments.AddArgument(name, nameLength);
     token = NextTokenOrFail(&length);
   }
@@ -154,37 +123,25 @@ int ChannelTable::ParseChannel(SpecReader* specReader) {
   if (nameLength != 0) {
     arguments.AddArgument(name, nameLength);
   } else if (arguments.count > 0) {
-    SyntaxError(kInvalidArgument);
+    SyntaxError(message::kInvalidArgument);
   }
   DupText(&current->parameterText, open, static_cast<int>(close - open) + 1);
   BuildCallArguments(arguments);
+}
 
-  // default return: '[' digits ']'
-  token = NextTokenOrFail(&length);
-  if (*token == '[') {
-    const char* digits = NextNumberOrFail(&length);
-    if (length == 0) SyntaxError(kEmptyBracket);
-    DupText(&current->defaultReturn, digits, length);
-    if (*NextTokenOrFail(&length) != ']') SyntaxError(kExpectedBracket);
-    token = NextTokenOrFail(&length);
-  } else {
-    DupText(&current->defaultReturn, "0", 1);
+// number clause: open digits close, or nothing; returns the token after it
+const char* ChannelTable::ParseNumberClause(const char* token, const NumberClause& clause,
+                                            char** field) {
+  if (*token != clause.open) {
+    DupText(field, clause.absentText, static_cast<int>(std::strlen(clause.absentText)));
+    return token;
   }
-
-  // brace value: '{' digits '}'
-  if (*token == '{') {
-    const char* digits = NextNumberOrFail(&length);
-    if (length == 0) SyntaxError(kEmptyBrace);
-    DupText(&current->braceValue, digits, length);
-    if (*NextTokenOrFail(&length) != '}') SyntaxError(kExpectedBrace);
-    token = NextTokenOrFail(&length);
-  } else {
-    DupText(&current->braceValue, "10", 2);
-  }
-
-  if (*token != ';') SyntaxError(kExpectedSemicolon);
-  ++count;
-  return 1;
+  std::int16_t length = 0;
+  const char* digits = NextNumberOrFail(&length);
+  if (length == 0) SyntaxError(clause.emptyText);
+  DupText(field, digits, length);
+  if (*NextTokenOrFail(&length) != clause.close) SyntaxError(clause.expectedText);
+  return NextTokenOrFail(&length);
 }
 
 void ChannelTable::Release() {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "spec/fatal_for_test.h"
 #include "spec/spec_reader.h"
+#include "spec/test_support.h"
 
 namespace hubgen {
 namespace {
@@ -190,44 +190,6 @@ TEST_F(ChannelTableTest, PositionsPast32767AreShownTrue) {
   std::string columns;
   for (int i = 0; i < 40; ++i) columns += std::string(996, ' ') + "f();";
   EXPECT_EQ(Parse(columns + "g("), "*** Syntax error: (1:40002) Unexpected end-of-file. ***\n");
-}
-
-TEST(TextOperationsTest, SmallHelpers) {
-  char* text = nullptr;
-  DupText(&text, "int*xyz", 3, 1);
-  EXPECT_STREQ(text, "int");
-  AppendChar(text, '&');
-  EXPECT_STREQ(text, "int&");
-  std::free(text);
-  DupText(&text, "ab\0cd", 5);
-  EXPECT_STREQ(text, "ab");
-  std::free(text);
-  DupText(&text, "abc", 0);
-  EXPECT_STREQ(text, "");
-  std::free(text);
-
-  for (const char* keyword : {"int", "long", "float", "double", "void"}) {
-    EXPECT_EQ(IsTypeKeyword(keyword), 1) << keyword;
-  }
-  for (const char* other : {"Int", "VOID", "char", "in", "ints", ""}) {
-    EXPECT_EQ(IsTypeKeyword(other), 0) << other;
-  }
-
-  std::int16_t length = 4;
-  ClearVoidName("void", &length);
-  EXPECT_EQ(length, 0);
-  length = 4;
-  ClearVoidName("Void", &length);
-  EXPECT_EQ(length, 4);
-  length = 3;
-  ClearVoidName("voi", &length);
-  EXPECT_EQ(length, 3);
-
-  char out[4] = "xyz";
-  EXPECT_EQ(CopyBytes(out, "ab", 2), out + 2);
-  EXPECT_EQ(CopyBytes(out, "q", 0), out);
-  EXPECT_EQ(CopyBytes(out, "q", -1), out);
-  EXPECT_STREQ(out, "abz");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace hubgen {
 namespace {
@@ -16,6 +15,26 @@ namespace {
 
 FatalHandler installed_handler = nullptr;
 
+// Room for the longest line: a command-line argument is at most 128 KiB on Linux, and every
+// other text in a line is a declaration's, at most 1000 characters. Static, so that a line
+// needs no allocation; one fatal line ends the run, so one buffer serves.
+char line_buffer[(128 << 10) + 1024];
+
+[[noreturn]] __attribute__((format(printf, 1, 2))) void Fatal(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::vsnprintf(line_buffer, sizeof line_buffer, format, args);
+  va_end(args);
+  if (installed_handler != nullptr) installed_handler(line_buffer);
+  PrintAndExit(line_buffer);
+}
+
+// "(L:C)": the one place a position is formatted.
+struct Where {
+  explicit Where(Position at) { std::snprintf(text, sizeof text, "(%d:%d)", at.line, at.column); }
+  char text[32];
+};
+
 }  // namespace
 
 FatalHandler SetFatalHandler(FatalHandler handler) {
@@ -24,18 +43,24 @@ FatalHandler SetFatalHandler(FatalHandler handler) {
   return previous;
 }
 
-void Fatal(const char* format, ...) {
-  std::va_list args;
-  va_start(args, format);
-  std::va_list sizing;
-  va_copy(sizing, args);
-  int length = std::vsnprintf(nullptr, 0, format, sizing);
-  va_end(sizing);
-  std::string line(length > 0 ? length : 0, '\0');
-  std::vsnprintf(&line[0], line.size() + 1, format, args);
-  va_end(args);
-  if (installed_handler != nullptr) installed_handler(line.c_str());
-  PrintAndExit(line.c_str());
+void ExecutionError(const char* text) { Fatal("*** Execution error: %s ***\n", text); }
+
+void FileError(const char* text, const char* fileName) {
+  Fatal("*** Execution error: %s %s. ***\n", text, fileName);
 }
+
+void ExecutionErrorAt(Position at, const char* text) {
+  Fatal("*** Execution error: %s %s\n", Where(at).text, text);
+}
+
+void SyntaxErrorAt(Position at, const char* text) {
+  Fatal("*** Syntax error: %s %s. ***\n", Where(at).text, text);
+}
+
+void OutputFileError(const char* text, const char* fileName) {
+  Fatal("*** Execution error: %s %s.\n", text, fileName);
+}
+
+void UsageError(const char* usageText) { Fatal("%s", usageText); }
 
 }  // namespace hubgen

@@ -1,8 +1,12 @@
 #ifndef HUBGEN_SPEC_FATAL_H_
 #define HUBGEN_SPEC_FATAL_H_
 
-// Every error of the programs ends the run with one line on standard output.
-// That line passes through Fatal, which hands it to the installed handler.
+#include <cstdint>
+
+// Every error of the programs ends the run with one line on standard output. Callers say what
+// went wrong through one of the entry points below; each builds its line in one shape and hands
+// it to the installed handler. No entry point allocates, so the line still comes out when the
+// heap is exhausted.
 
 namespace hubgen {
 
@@ -13,9 +17,54 @@ using FatalHandler = void (*)(const char* line);
 // default, which prints the line on standard output and exits with status 1.
 FatalHandler SetFatalHandler(FatalHandler handler);
 
-// Formats one message line and gives it to the handler. Never returns: when a handler returns,
-// the default handler runs after it and ends the process.
-[[noreturn]] void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The line and column of the newest character read, as every positioned message shows them.
+struct Position {
+  std::int32_t line;
+  std::int32_t column;
+};
+
+// The fixed texts of the messages, each named after what went wrong.
+namespace message {
+// File errors, followed by the file's name.
+inline constexpr char kCantOpenFile[] = "Can't open file";
+inline constexpr char kCantReadFile[] = "Can't read file";
+// Plain execution errors.
+inline constexpr char kOutOfMemory[] = "Dynamic memory capacity exceeded.";
+inline constexpr char kTooManyChannels[] = "Maximum number of channels exceeded.";
+// Limits met while reading, after the position. Their spacing is the one users have always
+// seen: the second has two blanks before its text and none before the asterisks.
+inline constexpr char kSpecTooLong[] = "Channel spec too long. ***";
+inline constexpr char kTooManyArguments[] = " Too many arguments.***";
+// Syntax errors.
+inline constexpr char kUnexpectedEnd[] = "Unexpected end-of-file";
+inline constexpr char kNoFunctionName[] = "Can't find function name.";
+inline constexpr char kExpectedOpen[] = "Expected '('.";
+inline constexpr char kInvalidArgument[] = "Invalid argument name.";
+inline constexpr char kEmptyBracket[] = "[] has no argument";
+inline constexpr char kExpectedBracket[] = "Expected ]";
+inline constexpr char kEmptyBrace[] = "{} has no argument";
+inline constexpr char kExpectedBrace[] = "Expected }";
+inline constexpr char kExpectedSemicolon[] = "Expected ;";
+// Output file errors, followed by the file's name.
+inline constexpr char kUnableToOpen[] = "Unable to open";
+inline constexpr char kUnableToWrite[] = "Unable to write";
+}  // namespace message
+
+// Each of these ends the run; none returns. When a handler returns, the default handler runs
+// after it and ends the process.
+
+// "*** Execution error: TEXT ***"
+[[noreturn]] void ExecutionError(const char* text);
+// "*** Execution error: TEXT NAME. ***", for the specification file.
+[[noreturn]] void FileError(const char* text, const char* fileName);
+// "*** Execution error: (L:C) TEXT", for a limit met while reading.
+[[noreturn]] void ExecutionErrorAt(Position at, const char* text);
+// "*** Syntax error: (L:C) TEXT. ***"
+[[noreturn]] void SyntaxErrorAt(Position at, const char* text);
+// "*** Execution error: TEXT NAME.", for an output file.
+[[noreturn]] void OutputFileError(const char* text, const char* fileName);
+// The program's usage line, as it stands.
+[[noreturn]] void UsageError(const char* usageText);
 
 }  // namespace hubgen
 

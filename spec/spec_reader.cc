@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "spec/fatal.h"
-
 namespace hubgen {
 namespace {
 
@@ -18,7 +16,7 @@ SpecReader::~SpecReader() {
 
 void SpecReader::Open(const char* name) {
   std::FILE* stream = std::fopen(name, "r");
-  if (stream == nullptr) Fatal("*** Execution error: Can't open file %s. ***\n", name);
+  if (stream == nullptr) FileError(message::kCantOpenFile, name);
   OpenStream(stream, name);
 }
 
@@ -55,7 +53,7 @@ inline int SpecReader::ReadChar() {
     std::ungetc(c, file);
     return EOF;
   } else if (c == EOF && std::ferror(file)) {
-    Fatal("*** Execution error: Can't read file %s. ***\n", fileName);
+    FileError(message::kCantReadFile, fileName);
   }
   return c;
 }
@@ -63,9 +61,7 @@ inline int SpecReader::ReadChar() {
 inline std::int16_t SpecReader::FillTo(std::int16_t index) {
   while (fillCount <= index) {
     // The limit comes before any read: an index past the buffer fails even at the end of input.
-    if (fillCount >= kBufferSize) {
-      Fatal("*** Execution error: (%d:%d) Channel spec too long. ***\n", line, column);
-    }
+    if (fillCount >= kBufferSize) ExecutionErrorAt(Here(), message::kSpecTooLong);
     int c = ReadChar();
     if (c == EOF) return 0;
     buffer[fillCount++] = static_cast<char>(c);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "spec/fatal.h"
+
 namespace hubgen {
 
 // One declaration may take at most this many characters of the file, counted from the
@@ -39,9 +41,6 @@ struct SpecReader {
   // Returns the next token, stepping over blanks and nested groups; null at end of input.
   const char* NextToken(std::int16_t* length);
 
-  // Steps over the group whose '(' is at `position`; 0 at end of input.
-  std::int16_t SkipGroup();
-
   // Returns the run of digits after the blanks; length 0 and the character found there when it
   // is no digit. Null at end of input.
   const char* NextNumber(std::int16_t* length);
@@ -49,6 +48,9 @@ struct SpecReader {
   // Returns the identifier characters that end at the last non-blank character before the
   // current token; never null, length 0 when there are none. Reads nothing.
   const char* NameBefore(std::int16_t* length) const;
+
+  // The line and column of the newest character read, for messages.
+  Position Here() const { return {line, column}; }
 
   std::FILE* file = nullptr;
   char buffer[kBufferSize] = {};
@@ -63,6 +65,8 @@ struct SpecReader {
   const char* fileName = "";
 
  private:
+  // Steps over the group whose '(' is at `position`; 0 at end of input.
+  std::int16_t SkipGroup();
   // Returns 1 when `buffer` holds `index`, reading as far as needed; 0 at end of input.
   // Fatal when the declaration would need more than kBufferSize characters, or on a read error.
   std::int16_t FillTo(std::int16_t index);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "spec/fatal_for_test.h"
+#include "spec/test_support.h"
 
 namespace hubgen {
 namespace {
@@ -51,7 +51,7 @@ struct TokenStep {
   int bracketDepth;
 };
 
-TEST_F(SpecReaderTest, WorkedExampleGivesEachTokenWithItsIndexAndLookahead) {
+TEST_F(SpecReaderTest, OneLineGivesEachTokenWithItsIndexFillAndDepth) {
   // clang-format off
   const TokenStep kSteps[] = {
       {"int", 0, 3, 4, 0},    {"f", 4, 1, 6, 0},      {"(", 5, 1, 6, 1},  {"int", 6, 3, 10, 1},

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/all_profiles.h"
+
 namespace hubgen {
 
 // What a whole-program test needs to know of one generator.
@@ -19,26 +21,18 @@ struct Program {
 
 inline std::ostream& operator<<(std::ostream& out, const Program& p) { return out << p.name; }
 
+inline std::vector<std::string> FilesOf(const ProgramProfile& profile) {
+  return {std::begin(profile.files), std::end(profile.files)};
+}
+
 inline const std::vector<Program>& AllPrograms() {
   static const std::vector<Program> kPrograms = {
-      {"dunmak",
-       DUNMAK_PATH,
-       "Dunmak",
-       "Usage: DUNMAK <channel spec file name>\n",
-       "    *** Dunmak Completion ***\n",
-       {"CHNNLDEF.H", "REGISTER.CPP", "REGISTER.H", "APP.CPP"}},
-      {"peltix",
-       PELTIX_PATH,
-       "Peltix",
-       "Usage: PELTIX <server specs file name>\n",
-       "    *** Peltix Completion ***\n",
-       {"CHNNLDEF.H", "ROSTER.CPP", "ROSTER.H", "APP.CPP"}},
-      {"holva",
-       HOLVA_PATH,
-       "Holva",
-       "Usage: HOLVA <channel spec file name>\n",
-       "    *** Holva Completion ***\n",
-       {"CHNNLDEF.H", "BRDCASTR.CPP", "BRDCASTR.H", "APP.CPP"}},
+      {"dunmak", DUNMAK_PATH, "Dunmak", "Usage: DUNMAK <channel spec file name>\n",
+       "    *** Dunmak Completion ***\n", FilesOf(kDunmakProfile)},
+      {"peltix", PELTIX_PATH, "Peltix", "Usage: PELTIX <server specs file name>\n",
+       "    *** Peltix Completion ***\n", FilesOf(kPeltixProfile)},
+      {"holva", HOLVA_PATH, "Holva", "Usage: HOLVA <channel spec file name>\n",
+       "    *** Holva Completion ***\n", FilesOf(kHolvaProfile)},
   };
   return kPrograms;
 }

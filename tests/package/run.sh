@@ -7,6 +7,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL=4
 fail() { echo "FAIL: $*"; exit 1; }
+# The generators, as the build lists them (a CMake list).
+IFS=';' read -r -a generators <<< "${HUBGEN_GENERATORS:?the test sets HUBGEN_GENERATORS}"
 
 install_prefix() {
   cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
@@ -21,9 +23,12 @@ build_examples() {
 case $scenario in
   find_package)
     install_prefix
-    for file in bin/dunmak bin/peltix bin/holva share/man/man1/dunmak.1 share/man/man1/peltix.1 \
-                share/man/man1/holva.1 share/doc/hubgen/CHANNEL.H share/doc/hubgen/devices.spec \
-                lib/cmake/hubgen/hubgenConfig.cmake lib/cmake/hubgen/hubgenConfigVersion.cmake; do
+    expected=(share/doc/hubgen/CHANNEL.H share/doc/hubgen/devices.spec
+              lib/cmake/hubgen/hubgenConfig.cmake lib/cmake/hubgen/hubgenConfigVersion.cmake)
+    for generator in "${generators[@]}"; do
+      expected+=("bin/$generator" "share/man/man1/$generator.1")
+    done
+    for file in "${expected[@]}"; do
       [ -e "$work/prefix/$file" ] || fail "not installed: $file"
     done
     cp -r "$work/prefix/share/doc/hubgen/examples" "$work/examples"
@@ -135,7 +140,7 @@ SH
 
   man_pages)
     install_prefix
-    for page in dunmak peltix holva; do
+    for page in "${generators[@]}"; do
       warnings=$(groff -man -Tutf8 -ww -z "$work/prefix/share/man/man1/$page.1" 2>&1)
       [ -z "$warnings" ] || fail "$page.1: $warnings"
       MANWIDTH=80 man -l "$work/prefix/share/man/man1/$page.1" | grep -q "EXIT STATUS" ||

@@ -1,4 +1,4 @@
-// Servers for every channel of register.spec, reached only through oRegister.
+// Servers for every channel of dunmak.spec, reached only through oRegister.
 #include <string.h>
 
 #include "REGISTER.H"

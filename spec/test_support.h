@@ -1,5 +1,5 @@
-#ifndef HUBGEN_SPEC_FATAL_FOR_TEST_H_
-#define HUBGEN_SPEC_FATAL_FOR_TEST_H_
+#ifndef HUBGEN_SPEC_TEST_SUPPORT_H_
+#define HUBGEN_SPEC_TEST_SUPPORT_H_
 
 #include <cstdio>
 #include <stdexcept>
@@ -37,4 +37,4 @@ inline std::FILE* StreamOf(const std::string& text) {
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_SPEC_FATAL_FOR_TEST_H_
+#endif  // HUBGEN_SPEC_TEST_SUPPORT_H_

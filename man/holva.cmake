@@ -1,0 +1,39 @@
+# The manual page of holva: troff for the fields of generator.1.in.
+set(SUMMARY "generate a broadcast hub: every consumer of a channel hears each call")
+set(ARGUMENT "channel spec file name")
+set(USAGE "Usage: HOLVA <channel spec file name>")
+set(DESCRIPTION [=[
+.PP
+The hub is the global object
+.B oBroadcaster
+of class
+.BR Broadcaster ,
+which keeps a
+.B Channel
+list of consumers per channel.
+.B Connect
+and
+.B Disconnect
+add and remove a consumer,
+.B ChannelStatus
+reports the list's state, and
+.BI Broadcast Name
+calls
+.BI Receive Name
+on every connected consumer in the order the list hands them out.
+Every Receive and Broadcast member returns void, whatever the declaration says.
+The class Channel comes from
+.BR CHANNEL.H ,
+which you supply; an example is installed with the documentation.]=])
+set(FILES "${COMMON_FILES}, with a pure virtual void
+.BI Receive Name .
+.TP
+.B BRDCASTR.H
+the class Broadcaster; includes CHANNEL.H.
+.TP
+.B BRDCASTR.CPP
+its members and the object oBroadcaster.
+${APP_FILE}.")
+set(EXAMPLE_SPEC [=[
+Reading(int sensor, double value);
+void Alarm(const char *text, int level);]=])

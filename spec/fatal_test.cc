@@ -1,0 +1,99 @@
+// The fatal lines, built while every allocation fails: a run out of memory must still end with
+// its one line. This test has an executable of its own, since it replaces operator new.
+
+#include "spec/fatal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace {
+
+bool fail_allocations = false;
+char seen[(128 << 10) + 2048];
+
+// Keeps the line where no allocation is needed, then leaves the entry point by a throw, which
+// takes its storage from the runtime's own pool rather than from operator new.
+void KeepLine(const char* line) {
+  std::strncpy(seen, line, sizeof seen - 1);
+  throw 1;
+}
+
+// The line an entry point gives while operator new fails.
+template <typename Call>
+std::string LineOf(Call call) {
+  hubgen::FatalHandler previous = hubgen::SetFatalHandler(KeepLine);
+  seen[0] = '\0';
+  fail_allocations = true;
+  try {
+    call();
+  } catch (int) {
+  } catch (const std::bad_alloc&) {
+    std::strcpy(seen, "allocated");
+  }
+  fail_allocations = false;
+  hubgen::SetFatalHandler(previous);
+  return seen;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (fail_allocations) throw std::bad_alloc();
+  if (void* block = std::malloc(size > 0 ? size : 1)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace hubgen {
+namespace {
+
+TEST(FatalTest, EveryShapeComesOutWithoutAllocating) {
+  EXPECT_EQ(LineOf([] { ExecutionError(message::kOutOfMemory); }),
+            "*** Execution error: Dynamic memory capacity exceeded. ***\n");
+  EXPECT_EQ(LineOf([] { ExecutionError(message::kTooManyChannels); }),
+            "*** Execution error: Maximum number of channels exceeded. ***\n");
+  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "my channels.spec"); }),
+            "*** Execution error: Can't open file my channels.spec. ***\n");
+  EXPECT_EQ(LineOf([] { FileError(message::kCantReadFile, "specs"); }),
+            "*** Execution error: Can't read file specs. ***\n");
+  EXPECT_EQ(LineOf([] {
+              ExecutionErrorAt({40591, 2}, message::kSpecTooLong);
+            }),
+            "*** Execution error: (40591:2) Channel spec too long. ***\n");
+  EXPECT_EQ(LineOf([] {
+              ExecutionErrorAt({201, 990}, message::kTooManyArguments);
+            }),
+            "*** Execution error: (201:990)  Too many arguments.***\n");
+  EXPECT_EQ(LineOf([] {
+              SyntaxErrorAt({3, 7}, message::kExpectedSemicolon);
+            }),
+            "*** Syntax error: (3:7) Expected ;. ***\n");
+  EXPECT_EQ(LineOf([] {
+              SyntaxErrorAt({2, 15}, message::kInvalidArgument);
+            }),
+            "*** Syntax error: (2:15) Invalid argument name.. ***\n");
+  EXPECT_EQ(LineOf([] { OutputFileError(message::kUnableToOpen, "ROSTER.H"); }),
+            "*** Execution error: Unable to open ROSTER.H.\n");
+  EXPECT_EQ(LineOf([] { OutputFileError(message::kUnableToWrite, "APP.CPP"); }),
+            "*** Execution error: Unable to write APP.CPP.\n");
+}
+
+TEST(FatalTest, TextsAreNeverFormats) {
+  EXPECT_EQ(LineOf([] { UsageError("Usage: X <100%s %n>\n"); }), "Usage: X <100%s %n>\n");
+  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "%d%s.spec"); }),
+            "*** Execution error: Can't open file %d%s.spec. ***\n");
+}
+
+TEST(FatalTest, TheLongestFileNameComesOutWhole) {
+  static std::string name(128 << 10, 'n');  // made before allocations fail
+  std::string line = LineOf([] { FileError(message::kCantOpenFile, name.c_str()); });
+  EXPECT_EQ(line, "*** Execution error: Can't open file " + name + ". ***\n");
+}
+
+}  // namespace
+}  // namespace hubgen

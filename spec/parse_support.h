@@ -1,0 +1,52 @@
+#ifndef HUBGEN_SPEC_PARSE_SUPPORT_H_
+#define HUBGEN_SPEC_PARSE_SUPPORT_H_
+
+// What the parser builds a record with: the list of argument names of one parameter list, and
+// the text operations on record texts.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace hubgen {
+
+struct SpecReader;
+
+constexpr std::int16_t kMaxArguments = 50;
+
+// The words that may stand before a channel's name as its return type, in the same case. The
+// README and the manual pages list them too, marked TYPE-KEYWORDS.
+inline constexpr const char* kTypeKeywords[] = {"int", "long", "float", "double", "void"};
+
+// One argument name, as a view into the reader's buffer.
+struct ArgumentEntry {
+  const char* text;
+  std::int16_t length;
+};
+
+// The argument names of one parameter list; valid until the reader is reset.
+struct ArgumentList {
+  // Stores the next name; fatal when kMaxArguments names are stored already.
+  void AddArgument(const char* text, std::int16_t length);
+
+  SpecReader* reader;
+  std::int16_t count;
+  ArgumentEntry entries[kMaxArguments];
+};
+
+// Fresh heap storage of `size` bytes; fatal when none can be had.
+char* AllocateText(std::size_t size);
+// Points `*field` at fresh storage holding the first n characters of `source` (fewer when a NUL
+// comes first), with room for `spare` characters more. Fatal when no storage can be had.
+void DupText(char** field, const char* source, int n, int spare = 0);
+// Writes `c` over the terminator of `text` and terminates it again.
+void AppendChar(char* text, char c);
+// 1 when `text` is one of kTypeKeywords.
+int IsTypeKeyword(const char* text);
+// Sets `*length` to 0 when the name is "void".
+void ClearVoidName(const char* name, std::int16_t* length);
+// Copies n characters and returns the position after them; writes no terminator.
+char* CopyBytes(char* destination, const char* source, int n);
+
+}  // namespace hubgen
+
+#endif  // HUBGEN_SPEC_PARSE_SUPPORT_H_
