@@ -4,9 +4,15 @@
 namespace hubgen {
 
 struct ChannelTable;
+struct Position;
 
 // Writes one output file from the filled table.
 using Writer = void (*)(const ChannelTable& table);
+
+// Checks the declaration just parsed, the table's newest record, as the program's files would
+// use it; `at` is the reader's position, on its ';'. Ends the run with a syntax error there when
+// the program refuses it.
+using DeclarationCheck = void (*)(const ChannelTable& table, Position at);
 
 // What sets one program apart from the others.
 struct ProgramProfile {
@@ -21,6 +27,8 @@ struct ProgramProfile {
   // The file each writer writes, in the same order: named here for tests and tools, since the
   // driver itself opens none. ORDER WRITERS
   const char* files[4];
+  // Called after each declaration is parsed, before the next is read.
+  DeclarationCheck checkDeclaration;
 };
 
 }  // namespace hubgen

@@ -13,6 +13,10 @@ constexpr char kCopyrightNotice[] = "Copyright (C) Velmoran. All rights reserved
 
 }  // namespace
 
+void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTable* table) {
+  while (table->ParseChannel(reader)) profile.checkDeclaration(*table, reader->Here());
+}
+
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   std::fputs(profile.bannerText, stdout);
   std::printf("\n    %s\n\n", kCopyrightNotice);
@@ -22,8 +26,7 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   reader.Open(argv[1]);
   ChannelTable table;
   table.count = 0;
-  while (table.ParseChannel(&reader)) {
-  }
+  ReadChannels(profile, &reader, &table);
 
   for (Writer writer : profile.writers) writer(table);
   std::fputs(profile.completionText, stdout);

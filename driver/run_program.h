@@ -5,6 +5,13 @@
 
 namespace hubgen {
 
+struct ChannelTable;
+struct SpecReader;
+
+// Parses every declaration of the open reader into the table, checking each with the profile as
+// soon as it is parsed. Fatal on the first syntax error, limit or refused declaration.
+void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTable* table);
+
 // Prints the banner, reads the specification named by the one argument, calls the profile's
 // writers and prints the completion line. Returns 0 after a successful run; every error ends
 // the process from inside with one line on standard output.

@@ -25,6 +25,31 @@ Every Receive and Broadcast member returns void, whatever the declaration says.
 The class Channel comes from
 .BR CHANNEL.H ,
 which you supply; an example is installed with the documentation.]=])
+set(REFUSED [=[
+.TP
+.IB name " is a reserved name"
+the channel's name is a C++ keyword (those of C++20 and the alternative tokens such as
+.BR and " and " xor_eq ),
+.BR NULL ", " Connect ", " Disconnect ", " ChannelStatus,
+.BR Broadcaster ", " oBroadcaster ", " Channel " or " op .
+.TP
+.IB name " is declared twice"
+an earlier channel has the same name.
+.TP
+.B "Default argument values can't be passed on"
+a parameter has a default value; the hub source repeats the list where none may stand.
+.TP
+.B "Invalid argument name."
+no argument name, but more than blanks and
+.B void
+between the parentheses, as in
+.BR "(const char *)" ;
+or an argument name that begins with a digit or is a C++ keyword.
+.TP
+.B "op is a reserved name"
+an argument is named
+.BR op ,
+the name of the broadcast loop's own variable.]=])
 set(FILES "${COMMON_FILES}, with a pure virtual void
 .BI Receive Name .
 .TP

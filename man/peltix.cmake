@@ -24,6 +24,21 @@ hand out the connected servers one after the other.
 The class Channel comes from
 .BR CHANNEL.H ,
 which you supply; an example is installed with the documentation.]=])
+set(REFUSED [=[
+.TP
+.B "void& is not a return type"
+there is no such type.
+.TP
+.IB name " is a reserved name"
+the channel's name is a C++ keyword (those of C++20 and the alternative tokens such as
+.BR and " and " xor_eq ),
+.BR NULL ", " Connect ", " Disconnect ", " ChannelStatus,
+.BR Roster ", " oRoster ", " Channel ", " First " or " Next .
+.TP
+.IB name " is declared twice"
+an earlier channel has the same name.
+.PP
+The roster hub passes no arguments on, so parameter lists are not checked.]=])
 set(FILES "${COMMON_FILES}, with a pure virtual
 .BI Serve Name .
 .TP

@@ -63,6 +63,7 @@ void WriteHubHeader(const ChannelTable& table) {
     std::fputs("#ifndef _register_h_\n", out);
     std::fputs("#define _register_h_\n\n", out);
     std::fputs("//  Module: REGISTER.H\n\n", out);
+    std::fputs("#include <stddef.h>\n", out);
     std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
     std::fputs("class Register {\n", out);
     for (int i = 0; i < table.count; ++i) {

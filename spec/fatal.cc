@@ -57,6 +57,10 @@ void SyntaxErrorAt(Position at, const char* text) {
   Fatal("*** Syntax error: %s %s. ***\n", Where(at).text, text);
 }
 
+void NameErrorAt(Position at, const char* name, const char* text) {
+  Fatal("*** Syntax error: %s %s %s. ***\n", Where(at).text, name, text);
+}
+
 void OutputFileError(const char* text, const char* fileName) {
   Fatal("*** Execution error: %s %s.\n", text, fileName);
 }

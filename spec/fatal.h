@@ -45,6 +45,13 @@ inline constexpr char kExpectedBracket[] = "Expected ]";
 inline constexpr char kEmptyBrace[] = "{} has no argument";
 inline constexpr char kExpectedBrace[] = "Expected }";
 inline constexpr char kExpectedSemicolon[] = "Expected ;";
+// Declarations a program refuses because its hub could not build them.
+inline constexpr char kReferenceReturn[] = "A register channel can't return a reference";
+inline constexpr char kVoidReference[] = "void& is not a return type";
+inline constexpr char kDefaultArgument[] = "Default argument values can't be passed on";
+// Refused names, after the name.
+inline constexpr char kReservedName[] = "is a reserved name";
+inline constexpr char kDeclaredTwice[] = "is declared twice";
 // Output file errors, followed by the file's name.
 inline constexpr char kUnableToOpen[] = "Unable to open";
 inline constexpr char kUnableToWrite[] = "Unable to write";
@@ -61,6 +68,8 @@ inline constexpr char kUnableToWrite[] = "Unable to write";
 [[noreturn]] void ExecutionErrorAt(Position at, const char* text);
 // "*** Syntax error: (L:C) TEXT. ***"
 [[noreturn]] void SyntaxErrorAt(Position at, const char* text);
+// "*** Syntax error: (L:C) NAME TEXT. ***", for a name the declaration may not use.
+[[noreturn]] void NameErrorAt(Position at, const char* name, const char* text);
 // "*** Execution error: TEXT NAME.", for an output file.
 [[noreturn]] void OutputFileError(const char* text, const char* fileName);
 // The program's usage line, as it stands.

@@ -100,21 +100,32 @@ TEST_P(ProgramTest, FileNameWithABlankIsOneArgument) {
   for (const std::string& file : GetParam().files) EXPECT_TRUE(Exists(dir_ / file)) << file;
 }
 
-TEST_P(ProgramTest, SyntaxErrorLeavesEarlierFilesByteIdentical) {
+TEST_P(ProgramTest, SyntaxErrorOrRefusalLeavesEarlierFilesByteIdentical) {
   WriteFile(dir_ / "good.spec", "int f(int a) [3];\nvoid g();\n");
   ASSERT_EQ(Run({"good.spec"}).status, 0);
   std::vector<std::string> before;
   for (const std::string& file : GetParam().files) before.push_back(ReadFile(dir_ / file));
 
-  std::string bad;
-  for (int i = 0; i < 150; ++i) bad += "void c" + std::to_string(i) + "(int a, long b);\n";
-  WriteFile(dir_ / "bad.spec", bad + "int last(int a) [5;\n");
-  RunResult result = Run({"bad.spec"});
-  EXPECT_EQ(result.output, Banner() + "*** Syntax error: (151:19) Expected ]. ***\n");
-  EXPECT_EQ(result.errors, "");
-  EXPECT_EQ(result.status, 1);
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    EXPECT_EQ(ReadFile(dir_ / GetParam().files[i]), before[i]) << GetParam().files[i];
+  std::string many;
+  for (int i = 0; i < 150; ++i) many += "void c" + std::to_string(i) + "(int a, long b);\n";
+  struct BadCase {
+    std::string spec;
+    std::string line;
+  };
+  const BadCase kBad[] = {
+      {many + "int last(int a) [5;\n", "*** Syntax error: (151:19) Expected ]. ***\n"},
+      {many + "long c7(int a);\nint last(",
+       "*** Syntax error: (151:15) c7 is declared twice. ***\n"},
+  };
+  for (const BadCase& bad : kBad) {
+    WriteFile(dir_ / "bad.spec", bad.spec);
+    RunResult result = Run({"bad.spec"});
+    EXPECT_EQ(result.output, Banner() + bad.line);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.status, 1);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(ReadFile(dir_ / GetParam().files[i]), before[i]) << GetParam().files[i];
+    }
   }
 }
 

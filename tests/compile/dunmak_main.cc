@@ -55,6 +55,19 @@ public:
     int resets;
 };
 
+class Counter : public Count {
+public:
+    long ServeCount() { return 11; }
+};
+
+// Every argument of a long list arrives where it belongs.
+class Mixer : public Mix {
+public:
+    double ServeMix(int a, long b, float c, double d, const char *e, void *f) {
+        return f == found ? a + b * 10 + c * 100 + d * 1000 + strlen(e) * 10000 : -1;
+    }
+};
+
 int main() {
     // With no server connected every channel gives its default.
     CHECK(oRegister.ChannelStatus((Add *)NULL) == 0);
@@ -107,5 +120,14 @@ int main() {
     CHECK(oRegister.Disconnect(&resetter) == 1);
     oRegister.ExecuteReset();
     CHECK(resetter.resets == 1);
+
+    CHECK(oRegister.ExecuteCount() == 3);
+    CHECK(oRegister.ExecuteMix(1, 2, 3, 4, "xy", found) == 4.0);
+    Counter counter;
+    Mixer mixer;
+    CHECK(oRegister.Connect(&counter) == 1);
+    CHECK(oRegister.Connect(&mixer) == 1);
+    CHECK(oRegister.ExecuteCount() == 11);
+    CHECK(oRegister.ExecuteMix(1, 2, 3, 4, "xy", found) == 24321.0);
     return Finish();
 }

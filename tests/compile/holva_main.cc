@@ -26,6 +26,14 @@ public:
     std::string name_;
 };
 
+class Recorder : public Ping, public Record {
+public:
+    void ReceivePing(void) { heard.push_back("ping"); }
+    void ReceiveRecord(int a, long b, double c, const char *d) {
+        heard.push_back(Number(a) + " " + Number(b) + " " + Number(c) + " " + d);
+    }
+};
+
 static std::vector<std::string> Heard(const char *a, const char *b, const char *c) {
     std::vector<std::string> lines;
     lines.push_back(a);
@@ -64,5 +72,13 @@ int main() {
     CHECK(oBroadcaster.ChannelStatus((Shutdown *)NULL) == 3);
     oBroadcaster.BroadcastAlarm("fire", 3);
     CHECK(heard == Heard("first alarm fire 3", "third alarm fire 3", NULL));
+    heard.clear();
+
+    Recorder one, two;
+    CHECK(oBroadcaster.Connect((Ping *)&one) == 1 && oBroadcaster.Connect((Ping *)&two) == 1);
+    CHECK(oBroadcaster.Connect((Record *)&one) == 1);
+    oBroadcaster.BroadcastPing();
+    oBroadcaster.BroadcastRecord(1, 2, 3.5, "four");
+    CHECK(heard == Heard("ping", "ping", "1 2 3.5 four"));
     return Finish();
 }

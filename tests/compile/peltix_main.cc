@@ -23,6 +23,18 @@ static int HandleAll(int request, const char *body) {
     return order;
 }
 
+// Servers of channels whose sole parameter has no name; the roster passes no argument on.
+class Table : public Lookup, public Fill, public Peek, public Sum {
+public:
+    Table() : filled(0) { value = 2.5; }
+    int ServeLookup(const char *key) { return (int)strlen(key); }
+    void ServeFill(int values[]) { values[0] = 42; ++filled; }
+    double* ServePeek(void) { return &value; }
+    long ServeSum(int a, int b, int c) { return a + b + c; }
+    int filled;
+    double value;
+};
+
 int main() {
     Handler one(1), two(2);
     CHECK(oRoster.ChannelStatus((Handle *)NULL) == 0);
@@ -49,5 +61,17 @@ int main() {
     ((Stop *)op)->ServeStop();
     CHECK(one.stops == 1 && two.stops == 0);
     CHECK(oRoster.Next((Stop *)NULL) == NULL);
+
+    Table table;
+    CHECK(oRoster.Connect((Lookup *)&table) == 1);
+    CHECK(oRoster.Connect((Fill *)&table) == 1);
+    CHECK(oRoster.Connect((Peek *)&table) == 1);
+    CHECK(oRoster.Connect((Sum *)&table) == 1);
+    CHECK(((Lookup *)oRoster.First((Lookup *)NULL))->ServeLookup("four") == 4);
+    int values[1] = {0};
+    ((Fill *)oRoster.First((Fill *)NULL))->ServeFill(values);
+    CHECK(values[0] == 42 && table.filled == 1);
+    CHECK(*((Peek *)oRoster.First((Peek *)NULL))->ServePeek() == 2.5);
+    CHECK(((Sum *)oRoster.First((Sum *)NULL))->ServeSum(1, 2, 3) == 6);
     return Finish();
 }

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Generates a hub from a specification, compiles it with a test program and runs that program.
-# usage: run.sh GENERATOR SPEC HUB_SOURCE TEST_PROGRAM COMPILER STANDARD INCLUDE_DIR
-# Warnings on the generated text are shown but do not fail; errors and failed checks do.
+# Each generated header must also compile as the first and only include of a source file, and
+# nothing may draw a warning.
+# usage: run.sh GENERATOR SPEC HUB_SOURCE HUB_HEADER TEST_PROGRAM COMPILER STANDARD INCLUDE_DIR
 set -eu
-generator=$1 spec=$2 hub=$3 program=$4 compiler=$5 standard=$6 include=$7
+generator=$1 spec=$2 hub=$3 header=$4 program=$5 compiler=$6 standard=$7 include=$8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$generator" "$spec" > generator.out || { cat generator.out; exit 1; }
-"$compiler" -std="$standard" -Wall -Wextra -I. -I"$include" "$hub" "$program" -o app
+flags=(-std="$standard" -Wall -Wextra -Werror -I. -I"$include")
+for first in CHNNLDEF.H "$header"; do
+  printf '#include "%s"\n' "$first" > "first_$first.cc"
+  "$compiler" "${flags[@]}" -fsyntax-only "first_$first.cc"
+done
+"$compiler" "${flags[@]}" "$hub" "$program" -o app
 ./app

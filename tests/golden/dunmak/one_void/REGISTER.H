@@ -3,6 +3,7 @@
 
 //  Module: REGISTER.H
 
+#include <stddef.h>
 #include "CHNNLDEF.H"
 
 class Register {

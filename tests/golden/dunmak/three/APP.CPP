@@ -24,9 +24,9 @@ void* Server1::ServeLookup (const char *key,
 
 class Server2 : public Scale {
 public:
-    double& ServeScale (double factor);
+    double* ServeScale (double factor);
 };
-double& Server2::ServeScale (double factor) {}
+double* Server2::ServeScale (double factor) {}
 
 class Server3 : public Mix {
 public:

@@ -11,7 +11,7 @@ virtual void* ServeLookup (const char *key,
 
 class Scale {
 public:
-virtual double& ServeScale (double factor)=0;
+virtual double* ServeScale (double factor)=0;
 };
 
 class Mix {

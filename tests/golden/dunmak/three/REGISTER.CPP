@@ -45,9 +45,9 @@ int Register::Disconnect (Scale *op) {
         return 0;
     }
 }
-double& Register::ExecuteScale (double factor) {
+double* Register::ExecuteScale (double factor) {
     if (opScaleChannel == NULL)
-        return (double&)1;
+        return (double*)1;
 
     return ((Scale *)opScaleChannel)->ServeScale(factor);
 }

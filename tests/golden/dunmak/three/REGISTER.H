@@ -3,6 +3,7 @@
 
 //  Module: REGISTER.H
 
+#include <stddef.h>
 #include "CHNNLDEF.H"
 
 class Register {
@@ -20,7 +21,7 @@ public:
     int Disconnect (Scale *op);
     int ChannelStatus (Scale *)
     {return opScaleChannel!=NULL;}
-    double& ExecuteScale (double factor);
+    double* ExecuteScale (double factor);
     int Connect (Mix *op);
     int Disconnect (Mix *op);
     int ChannelStatus (Mix *)

@@ -1,0 +1,133 @@
+#include "driver/declaration_rules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "spec/channel_table.h"
+#include "spec/spec_reader.h"
+
+namespace hubgen {
+namespace {
+
+// The keywords of C++20 and the alternative operator tokens, sorted for the binary search.
+// "final", "override", "import" and "module" are identifiers with a special meaning in some
+// places only, and stay allowed.
+constexpr std::string_view kCppKeywords[] = {
+    "alignas",       "alignof",     "and",
+    "and_eq",        "asm",         "auto",
+    "bitand",        "bitor",       "bool",
+    "break",         "case",        "catch",
+    "char",          "char16_t",    "char32_t",
+    "char8_t",       "class",       "co_await",
+    "co_return",     "co_yield",    "compl",
+    "concept",       "const",       "const_cast",
+    "consteval",     "constexpr",   "constinit",
+    "continue",      "decltype",    "default",
+    "delete",        "do",          "double",
+    "dynamic_cast",  "else",        "enum",
+    "explicit",      "export",      "extern",
+    "false",         "float",       "for",
+    "friend",        "goto",        "if",
+    "inline",        "int",         "long",
+    "mutable",       "namespace",   "new",
+    "noexcept",      "not",         "not_eq",
+    "nullptr",       "operator",    "or",
+    "or_eq",         "private",     "protected",
+    "public",        "register",    "reinterpret_cast",
+    "requires",      "return",      "short",
+    "signed",        "sizeof",      "static",
+    "static_assert", "static_cast", "struct",
+    "switch",        "template",    "this",
+    "thread_local",  "throw",       "true",
+    "try",           "typedef",     "typeid",
+    "typename",      "union",       "unsigned",
+    "using",         "virtual",     "void",
+    "volatile",      "wchar_t",     "while",
+    "xor",           "xor_eq",
+};
+
+// Blanks of C++ source: the reader's four, and vertical tab and form feed.
+bool IsSourceBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The text between the parentheses of a parameter list, without the blanks at either end.
+std::string_view InnerText(const char* parameterText) {
+  std::string_view inner(parameterText);
+  inner = inner.substr(1, inner.size() - 2);
+  while (!inner.empty() && IsSourceBlank(inner.front())) inner.remove_prefix(1);
+  while (!inner.empty() && IsSourceBlank(inner.back())) inner.remove_suffix(1);
+  return inner;
+}
+
+// Calls `visit` with each name of a call's argument list, "(a, b)".
+template <typename Visit>
+void ForEachArgument(const char* callArguments, Visit visit) {
+  std::string_view list(callArguments);
+  list = list.substr(1, list.size() - 2);
+  while (!list.empty()) {
+    std::size_t comma = list.find(", ");
+    visit(list.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 2);
+  }
+}
+
+}  // namespace
+
+bool IsCppKeyword(std::string_view word) {
+  return std::binary_search(std::begin(kCppKeywords), std::end(kCppKeywords), word);
+}
+
+const ChannelRecord& NewestRecord(const ChannelTable& table) {
+  return table.records[table.count - 1];
+}
+
+void RefuseReservedName(const ChannelRecord& record, std::initializer_list<const char*> reserved,
+                        Position at) {
+  std::string_view name(record.name);
+  bool taken = IsCppKeyword(name);
+  for (const char* word : {"NULL", "Connect", "Disconnect", "ChannelStatus"}) {
+    taken = taken || name == word;
+  }
+  for (const char* word : reserved) taken = taken || name == word;
+  if (taken) NameErrorAt(at, record.name, message::kReservedName);
+}
+
+void RefuseRepeatedName(const ChannelTable& table, Position at) {
+  const char* name = NewestRecord(table).name;
+  for (int i = 0; i + 1 < table.count; ++i) {
+    if (std::strcmp(table.records[i].name, name) == 0) {
+      NameErrorAt(at, name, message::kDeclaredTwice);
+    }
+  }
+}
+
+void RefuseDefaultArguments(const ChannelRecord& record, Position at) {
+  if (std::strchr(record.parameterText, '=') != nullptr) {
+    SyntaxErrorAt(at, message::kDefaultArgument);
+  }
+}
+
+void RefuseUnnamedParameter(const ChannelRecord& record, Position at) {
+  std::string_view inner = InnerText(record.parameterText);
+  bool named = std::strcmp(record.callArguments, "()") != 0;
+  if (!named && !inner.empty() && inner != "void") SyntaxErrorAt(at, message::kInvalidArgument);
+}
+
+void RefuseInvalidArgumentNames(const ChannelRecord& record, Position at) {
+  ForEachArgument(record.callArguments, [&](std::string_view name) {
+    if (!IsIdentifierStart(name.front()) || IsCppKeyword(name)) {
+      SyntaxErrorAt(at, message::kInvalidArgument);
+    }
+  });
+}
+
+void RefuseArgumentNamed(const ChannelRecord& record, const char* name, Position at) {
+  ForEachArgument(record.callArguments, [&](std::string_view argument) {
+    if (argument == name) NameErrorAt(at, name, message::kReservedName);
+  });
+}
+
+}  // namespace hubgen
