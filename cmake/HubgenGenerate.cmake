@@ -1,10 +1,15 @@
-# hubgen_generate(<target> GENERATOR <generator> SPEC <file> [OUTPUT_DIR <dir>])
+# hubgen_generate(<target> GENERATOR <generator> SPEC <file> [OUTPUT_DIR <dir>]
+#                 [OUT_VAR <var>])
 #
 # Generates a hub from the channel specification <file> at build time, adds its hub source to
-# <target> and its output directory to the include path of <target>. The generator runs in a
-# staging folder; a file is copied to the output directory only where its bytes changed, so a
-# specification touched without a change in meaning recompiles nothing. The roster and broadcast
-# hubs include "CHANNEL.H": put the folder of yours on the include path of <target>.
+# <target> and its output directory to the include path of <target>. The output directory is
+# hubgen_<target>_<generator> in the current build folder unless OUTPUT_DIR names another; each
+# call needs one of its own. OUT_VAR sets <var> to the full paths of the four generated files.
+# The generator runs in a staging folder; a file is copied to the output directory only where
+# its bytes changed, so a specification touched without a change in meaning recompiles nothing.
+# A specification error fails the build with one line "<spec>:<line>:<column>: error: <text>".
+# The roster and broadcast hubs include "CHANNEL.H": link hubgen::example_channel for the
+# example one, or put the folder of yours on the include path of <target>.
 #
 # <generator> is one of HUBGEN_GENERATORS: dunmak, peltix or holva. For cross builds, set
 # HUBGEN_<GENERATOR>_EXECUTABLE (HUBGEN_DUNMAK_EXECUTABLE and so on) to a generator that runs on
@@ -20,7 +25,7 @@ foreach(generator IN LISTS HUBGEN_GENERATORS)
 endforeach()
 
 function(hubgen_generate target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR;OUT_VAR" "")
   # The list again, for callers in folders the first include did not reach.
   include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenGenerators.cmake")
   set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenRun.cmake")
@@ -56,7 +61,7 @@ function(hubgen_generate target)
   cmake_path(ABSOLUTE_PATH ARG_SPEC BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
              NORMALIZE OUTPUT_VARIABLE spec)
   if(NOT ARG_OUTPUT_DIR)
-    set(ARG_OUTPUT_DIR "hubgen_${target}")
+    set(ARG_OUTPUT_DIR "hubgen_${target}_${ARG_GENERATOR}")
   endif()
   cmake_path(ABSOLUTE_PATH ARG_OUTPUT_DIR BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
              NORMALIZE OUTPUT_VARIABLE output_dir)
@@ -72,6 +77,8 @@ function(hubgen_generate target)
   set(staging "${output_dir}/.staging")
   file(MAKE_DIRECTORY "${staging}")
   set(stamp "${staging}/stamp")
+  set(status "${staging}/status")
+  file(WRITE "${staging}/ok" "ok\n")
   list(TRANSFORM files PREPEND "${output_dir}/" OUTPUT_VARIABLE outputs)
 
   add_custom_command(
@@ -79,7 +86,8 @@ function(hubgen_generate target)
     BYPRODUCTS ${outputs}
     COMMAND "${CMAKE_COMMAND}" "-DGENERATOR=${generator}" "-DSPEC=${spec}"
             "-DSTAGING=${staging}" "-DOUTPUT_DIR=${output_dir}" "-DFILES=${files}"
-            "-DSTAMP=${stamp}" -P "${run_script}"
+            "-DSTAMP=${stamp}" "-DSTATUS=${status}" -P "${run_script}"
+    COMMAND "${CMAKE_COMMAND}" -E compare_files "${status}" "${staging}/ok"
     DEPENDS "${spec}" ${generator_depends} "${run_script}"
     COMMENT "Generating ${ARG_GENERATOR} hub from ${ARG_SPEC}"
     VERBATIM)
@@ -89,4 +97,7 @@ function(hubgen_generate target)
   add_dependencies(${target} hubgen_${target}_${rule})
   target_sources(${target} PRIVATE "${output_dir}/${hub_source}")
   target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
+  if(ARG_OUT_VAR)
+    set(${ARG_OUT_VAR} ${outputs} PARENT_SCOPE)
+  endif()
 endfunction()

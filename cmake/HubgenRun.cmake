@@ -1,7 +1,14 @@
 # Runs one generator in its staging folder, then copies each of its files to the output folder
 # only where the bytes changed. Called by the rule that hubgen_generate() makes.
-# Variables: GENERATOR, SPEC, STAGING, OUTPUT_DIR, FILES (a list), STAMP.
+# Variables: GENERATOR, SPEC, STAGING, OUTPUT_DIR, FILES (a list), STAMP, STATUS.
+#
+# The script itself always succeeds, so that CMake adds no error of its own to the build log:
+# it writes "ok" or "failed" to STATUS, which the rule's next command compares. On failure it
+# prints the generator's message as one line that editors and IDEs read,
+#   <spec>:<line>:<column>: error: <text>
+# and leaves the earlier outputs as they were.
 
+file(WRITE "${STATUS}" "failed\n")
 execute_process(
   COMMAND "${GENERATOR}" "${SPEC}"
   WORKING_DIRECTORY "${STAGING}"
@@ -9,13 +16,33 @@ execute_process(
   ERROR_VARIABLE output
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  # The generator's last line says what went wrong; shown as it stands, and the earlier
-  # outputs stay as they were.
-  message(NOTICE "${output}")
-  message(FATAL_ERROR "${GENERATOR} failed on ${SPEC}")
+  # The message is the last line; the banner before it is left out.
+  string(REGEX REPLACE "\n+$" "" output "${output}")
+  string(REGEX REPLACE "^.*\n" "" text "${output}")
+  if(text MATCHES "^\\*\\*\\* [A-Za-z]+ error: (.*)$")
+    set(text "${CMAKE_MATCH_1}")
+  endif()
+  set(where "${SPEC}")
+  if(text MATCHES "^\\(([0-9]+):([0-9]+)\\) (.*)$")
+    set(line "${CMAKE_MATCH_1}")
+    set(column "${CMAKE_MATCH_2}")
+    set(text "${CMAKE_MATCH_3}")
+    string(APPEND where ":${line}")
+    if(NOT column EQUAL 0)
+      string(APPEND where ":${column}")
+    endif()
+  endif()
+  string(REGEX REPLACE " ?\\*\\*\\*$" "" text "${text}")
+  string(STRIP "${text}" text)
+  if(text STREQUAL "")
+    set(text "${GENERATOR} failed (${status})")
+  endif()
+  message(NOTICE "${where}: error: ${text}")
+  return()
 endif()
 
 foreach(file IN LISTS FILES)
   file(COPY_FILE "${STAGING}/${file}" "${OUTPUT_DIR}/${file}" ONLY_IF_DIFFERENT)
 endforeach()
 file(TOUCH "${STAMP}")
+file(WRITE "${STATUS}" "ok\n")

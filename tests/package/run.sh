@@ -77,18 +77,54 @@ CMAKE
       fail "another example was rebuilt"
     ;;
 
-  syntax_error)
+  error_lines | error_lines_ninja)
+    # A failed generation shows one line an editor can jump to, and keeps the earlier files.
+    if [ "$scenario" = error_lines_ninja ]; then
+      command -v ninja > /dev/null || { echo "no ninja here"; exit 77; }
+      export CMAKE_GENERATOR=Ninja
+    fi
     install_prefix
-    cp -r "$source/examples" "$work/examples"
-    build_examples "$work/b"
-    out="$work/b/register_devices/hubgen_register_devices"
+    mkdir "$work/app"
+    spec="$work/app/app.spec"
+    printf 'int Open(int mode);\n' > "$spec"
+    echo 'int main() { return 0; }' > "$work/app/main.cc"
+    cat > "$work/app/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(app LANGUAGES CXX)
+find_package(hubgen REQUIRED)
+add_executable(app main.cc)
+hubgen_generate(app GENERATOR dunmak SPEC app.spec)
+CMAKE
+    cmake -S "$work/app" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/configure.log"
+    cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+    out="$work/b/hubgen_app_dunmak"
     before=$(cat "$out"/CHNNLDEF.H "$out"/REGISTER.CPP "$out"/REGISTER.H "$out"/APP.CPP | md5sum)
-    echo "int Broken(int a) [x];" >> "$work/examples/register_devices/devices.spec"
-    if cmake --build "$work/b" > "$work/error.log" 2>&1; then fail "the build passed"; fi
-    grep -qF "*** Syntax error: (6:20) [] has no argument. ***" "$work/error.log" ||
-      { cat "$work/error.log"; fail "the error line is not in the build output"; }
-    after=$(cat "$out"/CHNNLDEF.H "$out"/REGISTER.CPP "$out"/REGISTER.H "$out"/APP.CPP | md5sum)
-    [ "$before" = "$after" ] || fail "the generated files changed"
+    arguments=$(for i in $(seq 0 50); do printf 'int a%d, ' "$i"; done)
+    arguments="${arguments%, }"
+
+    # Each case: how to spoil the specification, and the line the build must show.
+    expect() {
+      if cmake --build "$work/b" > "$work/error.log" 2>&1; then fail "the build passed"; fi
+      grep -qxF -- "$1" "$work/error.log" || { cat "$work/error.log"; fail "no line: $1"; }
+      ! grep -qE "Version 1.0|CMake Error|\*\*\* (Syntax|Execution) error" "$work/error.log" ||
+        { cat "$work/error.log"; fail "more than the one line"; }
+      after=$(cat "$out"/CHNNLDEF.H "$out"/REGISTER.CPP "$out"/REGISTER.H "$out"/APP.CPP | md5sum)
+      [ "$before" = "$after" ] || fail "the generated files changed"
+    }
+    printf 'int Open(int mode);\n\nint Broken(int a) [x];\n' > "$spec"
+    expect "$spec:3:20: error: [] has no argument."
+    printf 'int Open(int mode);\nint Close(int a,\n)' > "$spec"
+    expect "$spec:3:1: error: Invalid argument name.."
+    printf 'int Open(int mode);\nint Open(int mode);\n' > "$spec"
+    expect "$spec:2:19: error: Open is declared twice."
+    printf 'f(%s);\n' "$arguments" > "$spec"
+    expect "$spec:1:$(( ${#arguments} + 3 )): error: Too many arguments."
+    { printf 'f('; printf '%997s' ''; printf ');\n'; } > "$spec"
+    expect "$spec:1:1000: error: Channel spec too long."
+    { printf 'f();'; printf '%999s' ''; printf '\n'; } > "$spec"
+    expect "$spec:2: error: Channel spec too long."
+    rm "$spec" && mkdir "$spec"
+    expect "$spec: error: Can't read file $spec."
     ;;
 
   reproducible)
@@ -96,11 +132,13 @@ CMAKE
     cp -r "$source/examples" "$work/examples"
     build_examples "$work/first"
     build_examples "$work/second-with-a-longer-name"
-    for example in register_devices roster_plugins broadcast_sensors; do
-      diff -r -x .staging "$work/first/$example/hubgen_$example" \
-                          "$work/second-with-a-longer-name/$example/hubgen_$example" ||
-        fail "$example differs between build folders"
+    hubs=0
+    for hub in "$work"/first/*/hubgen_*; do
+      hubs=$((hubs + 1))
+      diff -r -x .staging "$hub" "$work/second-with-a-longer-name/${hub#"$work/first/"}" ||
+        fail "$hub differs between build folders"
     done
+    [ $hubs -eq 3 ] || fail "$hubs hub folders, not 3"
     ;;
 
   output_dir_used_twice)
@@ -136,6 +174,86 @@ SH
           -DHUBGEN_DUNMAK_EXECUTABLE="$work/host-dunmak" > "$work/configure.log"
     cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
     [ "$(cat "$work/host-dunmak.log")" = ran ] || fail "the host executable did not run"
+    ;;
+
+  two_hubs_one_target)
+    # Default folders per generator, OUT_VAR, and the example CHANNEL.H from the installed prefix.
+    install_prefix
+    [ -f "$work/prefix/include/hubgen/CHANNEL.H" ] || fail "CHANNEL.H is not in include/hubgen"
+    mkdir "$work/app"
+    printf 'int Lookup(int key) [9];\n' > "$work/app/devices.spec"
+    printf 'Tick(long now);\n' > "$work/app/clock.spec"
+    cat > "$work/app/main.cc" <<'CC'
+#include "REGISTER.H"
+long Ticks();
+int main() { return oRegister.ExecuteLookup(1) == 9 && Ticks() == 0 ? 0 : 1; }
+CC
+    cat > "$work/app/clock.cc" <<'CC'
+#include "BRDCASTR.H"
+long Ticks() { oBroadcaster.BroadcastTick(5); return oBroadcaster.ChannelStatus((Tick *)NULL); }
+CC
+    cat > "$work/app/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(app LANGUAGES CXX)
+find_package(hubgen REQUIRED)
+add_executable(app main.cc clock.cc)
+hubgen_generate(app GENERATOR dunmak SPEC devices.spec OUT_VAR register_files)
+hubgen_generate(app GENERATOR holva SPEC clock.spec OUT_VAR broadcast_files)
+target_link_libraries(app PRIVATE hubgen::example_channel)
+file(WRITE ${CMAKE_BINARY_DIR}/files.txt "${register_files}\n${broadcast_files}\n")
+CMAKE
+    cmake -S "$work/app" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/configure.log"
+    b="$work/b"
+    expected="$b/hubgen_app_dunmak/CHNNLDEF.H;$b/hubgen_app_dunmak/REGISTER.CPP;"
+    expected+="$b/hubgen_app_dunmak/REGISTER.H;$b/hubgen_app_dunmak/APP.CPP
+$b/hubgen_app_holva/CHNNLDEF.H;$b/hubgen_app_holva/BRDCASTR.CPP;"
+    expected+="$b/hubgen_app_holva/BRDCASTR.H;$b/hubgen_app_holva/APP.CPP"
+    [ "$(cat "$b/files.txt")" = "$expected" ] || { cat "$b/files.txt"; fail "OUT_VAR"; }
+    cmake --build "$b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+    for file in ${expected//;/ }; do [ -f "$file" ] || fail "not generated: $file"; done
+    "$b/app" || fail "the application failed"
+    ;;
+
+  install_off)
+    # A super-project that turns hubgen's install off installs nothing of it.
+    mkdir "$work/super"
+    cat > "$work/super/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.25)
+project(super LANGUAGES CXX)
+set(HUBGEN_INSTALL OFF)
+set(HUBGEN_BUILD_TESTS OFF)
+add_subdirectory("$source" hubgen)
+file(WRITE \${CMAKE_BINARY_DIR}/main.cc "int main() { return 0; }\n")
+add_executable(app \${CMAKE_BINARY_DIR}/main.cc)
+hubgen_generate(app GENERATOR peltix SPEC "$source/examples/roster_plugins/plugins.spec")
+target_link_libraries(app PRIVATE hubgen::example_channel)
+install(TARGETS app)
+CMAKE
+    cmake -S "$work/super" -B "$work/b" > "$work/configure.log"
+    cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+    cmake --install "$work/b" --prefix "$work/prefix" > "$work/install.log"
+    installed=$(cd "$work/prefix" && find . -type f | sort)
+    [ "$installed" = "./bin/app" ] || fail "installed more than the application: $installed"
+    ;;
+
+  release)
+    # The README's install: the release preset needs no GoogleTest and builds optimised, and
+    # cpack packs the installed tree.
+    cmake -S "$source" --preset release -B "$work/rel" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+      > "$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+    grep -qx "CMAKE_BUILD_TYPE:STRING=Release" "$work/rel/CMakeCache.txt" || fail "not Release"
+    cmake --build "$work/rel" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+    (cd "$work/rel" && cpack -G TGZ > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+    listing=$(tar tzf "$work"/rel/hubgen-*.tar.gz)
+    for generator in "${generators[@]}"; do
+      for file in "bin/$generator" "share/man/man1/$generator.1"; do
+        grep -q "/$file\$" <<< "$listing" || fail "not in the archive: $file"
+      done
+    done
+    # Without a preset, a single-config build without a build type is a Release build too.
+    cmake -S "$source" -B "$work/plain" -DHUBGEN_BUILD_TESTS=OFF > "$work/plain.log"
+    grep -qx "CMAKE_BUILD_TYPE:STRING=Release" "$work/plain/CMakeCache.txt" ||
+      fail "no default build type"
     ;;
 
   man_pages)
