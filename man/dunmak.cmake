@@ -19,6 +19,14 @@ tells whether one is connected, and
 forwards a call to the server's
 .BI Serve Name
 or returns the channel's default while none is connected.]=])
+set(CLAUSES [=[
+.TP
+.BI [ digits ]
+the value the hub returns while no server is connected; 0 when omitted.
+Only unsigned decimal digits are accepted.
+.TP
+.BI { digits }
+accepted and checked (unsigned decimal digits), but not used.]=])
 set(REFUSED [=[
 .TP
 .B "A register channel can't return a reference"

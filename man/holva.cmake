@@ -24,7 +24,14 @@ on every connected consumer in the order the list hands them out.
 Every Receive and Broadcast member returns void, whatever the declaration says.
 The class Channel comes from
 .BR CHANNEL.H ,
-which you supply; an example is installed with the documentation.]=])
+which you supply; an example is installed as
+.I include/hubgen/CHANNEL.H
+(the CMake target
+.BR hubgen::example_channel ).]=])
+set(CLAUSES [=[
+.TP
+\fB[\fIdigits\fB]\fR and \fB{\fIdigits\fB}\fR
+accepted and checked (unsigned decimal digits), but not used: the broadcast hub has no default value.]=])
 set(REFUSED [=[
 .TP
 .IB name " is a reserved name"

@@ -23,7 +23,14 @@ and
 hand out the connected servers one after the other.
 The class Channel comes from
 .BR CHANNEL.H ,
-which you supply; an example is installed with the documentation.]=])
+which you supply; an example is installed as
+.I include/hubgen/CHANNEL.H
+(the CMake target
+.BR hubgen::example_channel ).]=])
+set(CLAUSES [=[
+.TP
+\fB[\fIdigits\fB]\fR and \fB{\fIdigits\fB}\fR
+accepted and checked (unsigned decimal digits), but not used: the roster hub has no default value.]=])
 set(REFUSED [=[
 .TP
 .B "void& is not a return type"

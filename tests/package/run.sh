@@ -256,6 +256,51 @@ CMAKE
       fail "no default build type"
     ;;
 
+  readme_samples)
+    # Every tagged sample of the README builds and runs: a block fenced as "```LANGUAGE GENERATOR"
+    # goes to GENERATOR.LANGUAGE.
+    install_prefix
+    mkdir "$work/samples"
+    awk -v dir="$work/samples" '
+      /^```[a-z]+ [a-z]+$/ { split(substr($0, 4), tag, " "); file = dir "/" tag[2] "." tag[1]; next }
+      /^```/ { file = ""; next }
+      file != "" { print > file }
+    ' "$source/README.md"
+    # What each sample prints, as its comments say.
+    declare -A prints=([dunmak]=$'273\n292\n1\n0' [peltix]=$'2 plugins\nhandled'
+                       [holva]=$'1: 20.5\n1: 20.5\n2 consumers')
+    samples=0
+    for generator in "${generators[@]}"; do
+      [ -f "$work/samples/$generator.cpp" ] || continue
+      samples=$((samples + 1))
+      dir="$work/$generator"
+      mkdir "$dir"
+      if [ -f "$work/samples/$generator.cmake" ]; then
+        # The README's CMake sample, around its specification and its program.
+        spec=$(sed -n 's/.*SPEC \([^ )]*\).*/\1/p' "$work/samples/$generator.cmake")
+        cp "$work/samples/$generator.spec" "$dir/$spec"
+        cp "$work/samples/$generator.cpp" "$dir/main.cc"
+        { echo "cmake_minimum_required(VERSION 3.25)"; echo "project(app LANGUAGES CXX)"
+          cat "$work/samples/$generator.cmake"; } > "$dir/CMakeLists.txt"
+        cmake -S "$dir" -B "$dir/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$dir/configure.log"
+        cmake --build "$dir/b" > "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
+        "$dir/b/app" > "$dir/run.log" || fail "the $generator sample failed"
+      else
+        cp "$work/samples/$generator.spec" "$dir/input.spec"
+        (cd "$dir" && "$work/prefix/bin/$generator" input.spec > generator.log) ||
+          { cat "$dir/generator.log"; fail "$generator refused its sample"; }
+        read -r -a hub <<< "$(cd "$dir" && ls ./*.CPP | grep -v APP.CPP)"
+        c++ -std=c++17 -Wall -Wextra -Werror -I"$dir" -I"$work/prefix/include/hubgen" \
+          "$work/samples/$generator.cpp" "$dir/${hub[0]}" -o "$dir/app" ||
+          fail "the $generator sample does not compile"
+        "$dir/app" > "$dir/run.log" || fail "the $generator sample failed"
+      fi
+      [ "$(cat "$dir/run.log")" = "${prints[$generator]}" ] ||
+        { cat "$dir/run.log"; fail "the $generator sample printed other lines"; }
+    done
+    [ $samples -eq ${#generators[@]} ] || fail "$samples samples, not one per generator"
+    ;;
+
   man_pages)
     install_prefix
     for page in "${generators[@]}"; do
