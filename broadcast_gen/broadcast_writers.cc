@@ -1,6 +1,5 @@
 #include "broadcast_gen/broadcast_writers.h"
 
-#include <cstdio>
 
 #include "driver/output_file.h"
 #include "spec/channel_table.h"
@@ -11,93 +10,93 @@ namespace broadcast_gen {
 // Every Receive<Name> and Broadcast<Name> returns void, whatever the declaration says.
 
 void WriteChannelDefs(const ChannelTable& table) {
-  WriteOutputFile(kChannelDefsFile, [&](std::FILE* out) {
-    std::fputs("#ifndef _chnnldef_h_\n", out);
-    std::fputs("#define _chnnldef_h_\n\n", out);
-    std::fputs("//  Module: CHNNLDEF.H\n\n", out);
+  WriteOutputFile(kChannelDefsFile, [&](OutputText& out) {
+    out.Put("#ifndef _chnnldef_h_\n");
+    out.Put("#define _chnnldef_h_\n\n");
+    out.Put("//  Module: CHNNLDEF.H\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      std::fprintf(out, "class %s {\n", r.name);
-      std::fputs("public:\n", out);
-      std::fprintf(out, "virtual void Receive%s %s=0;\n", r.name, r.parameterText);
-      std::fputs("};\n\n", out);
+      out.Row("class %s {\n", r.name);
+      out.Put("public:\n");
+      out.Row("virtual void Receive%s %s=0;\n", r.name, r.parameterText);
+      out.Put("};\n\n");
     }
-    std::fputs("#endif\n", out);
+    out.Put("#endif\n");
   });
 }
 
 void WriteHubSource(const ChannelTable& table) {
-  WriteOutputFile(kHubSourceFile, [&](std::FILE* out) {
-    std::fputs("//  Module: BRDCASTR.CPP\n\n", out);
-    std::fputs("#include <stdio.h>\n", out);
-    std::fprintf(out, "#include \"%s\"\n", kHubHeaderFile);
-    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
-    std::fputs("    Broadcaster oBroadcaster;\n\n", out);
+  WriteOutputFile(kHubSourceFile, [&](OutputText& out) {
+    out.Put("//  Module: BRDCASTR.CPP\n\n");
+    out.Put("#include <stdio.h>\n");
+    out.Row("#include \"%s\"\n", kHubHeaderFile);
+    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Put("    Broadcaster oBroadcaster;\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
       const char* n = r.name;
-      std::fprintf(out, "int Broadcaster::Connect (%s *op) {\n", n);
-      std::fprintf(out, "    return o%sChannel.Add(op); }\n", n);
-      std::fprintf(out, "int Broadcaster::Disconnect (%s *op) {\n", n);
-      std::fprintf(out, "    return o%sChannel.Delete(op); }\n", n);
-      std::fprintf(out, "void Broadcaster::Broadcast%s %s {\n", n, r.parameterText);
-      std::fprintf(out, "    for (void *op = o%sChannel.First();\n", n);
-      std::fputs("         op != NULL;\n", out);
-      std::fprintf(out, "         op = o%sChannel.Next())\n", n);
-      std::fputs("    {\n", out);
-      std::fprintf(out, "        ((%s *)op)->Receive%s%s;\n", n, n, r.callArguments);
-      std::fputs("    }\n}\n", out);
+      out.Row("int Broadcaster::Connect (%s *op) {\n", n);
+      out.Row("    return o%sChannel.Add(op); }\n", n);
+      out.Row("int Broadcaster::Disconnect (%s *op) {\n", n);
+      out.Row("    return o%sChannel.Delete(op); }\n", n);
+      out.Row("void Broadcaster::Broadcast%s %s {\n", n, r.parameterText);
+      out.Row("    for (void *op = o%sChannel.First();\n", n);
+      out.Put("         op != NULL;\n");
+      out.Row("         op = o%sChannel.Next())\n", n);
+      out.Put("    {\n");
+      out.Row("        ((%s *)op)->Receive%s%s;\n", n, n, r.callArguments);
+      out.Put("    }\n}\n");
     }
   });
 }
 
 void WriteHubHeader(const ChannelTable& table) {
-  WriteOutputFile(kHubHeaderFile, [&](std::FILE* out) {
-    std::fputs("#ifndef _brdcastr_h_\n", out);
-    std::fputs("#define _brdcastr_h_\n\n", out);
-    std::fputs("//  Module: BRDCASTR.H\n\n", out);
-    std::fputs("#include \"CHANNEL.H\"\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
-    std::fputs("class Broadcaster {\n", out);
+  WriteOutputFile(kHubHeaderFile, [&](OutputText& out) {
+    out.Put("#ifndef _brdcastr_h_\n");
+    out.Put("#define _brdcastr_h_\n\n");
+    out.Put("//  Module: BRDCASTR.H\n\n");
+    out.Put("#include \"CHANNEL.H\"\n");
+    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Put("class Broadcaster {\n");
     for (int i = 0; i < table.count; ++i) {
-      std::fprintf(out, "    Channel o%sChannel;\n", table.records[i].name);
+      out.Row("    Channel o%sChannel;\n", table.records[i].name);
     }
-    std::fputs("public:\n", out);
+    out.Put("public:\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      std::fprintf(out, "    int Connect (%s *op);\n", r.name);
-      std::fprintf(out, "    int Disconnect (%s *op);\n", r.name);
-      std::fprintf(out, "    int ChannelStatus (%s *)\n", r.name);
-      std::fprintf(out, "    {return o%sChannel.Status();}\n", r.name);
-      std::fprintf(out, "    void Broadcast%s %s;\n", r.name, r.parameterText);
+      out.Row("    int Connect (%s *op);\n", r.name);
+      out.Row("    int Disconnect (%s *op);\n", r.name);
+      out.Row("    int ChannelStatus (%s *)\n", r.name);
+      out.Row("    {return o%sChannel.Status();}\n", r.name);
+      out.Row("    void Broadcast%s %s;\n", r.name, r.parameterText);
     }
-    std::fputs("};\n\n", out);
-    std::fputs("    extern Broadcaster    oBroadcaster;\n\n", out);
-    std::fputs("#endif\n", out);
+    out.Put("};\n\n");
+    out.Put("    extern Broadcaster    oBroadcaster;\n\n");
+    out.Put("#endif\n");
   });
 }
 
 void WriteAppSample(const ChannelTable& table) {
-  WriteOutputFile(kAppSampleFile, [&](std::FILE* out) {
-    std::fputs("//  Module: APP.CPP\n\n", out);
-    std::fputs("//  Cut and paste the contents of this module to create\n", out);
-    std::fputs("//  application code.  There are two sections: Producer\n", out);
-    std::fputs("//  calls and Consumer methods.\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
-    std::fputs("//  Producer calls --\n\n", out);
+  WriteOutputFile(kAppSampleFile, [&](OutputText& out) {
+    out.Put("//  Module: APP.CPP\n\n");
+    out.Put("//  Cut and paste the contents of this module to create\n");
+    out.Put("//  application code.  There are two sections: Producer\n");
+    out.Put("//  calls and Consumer methods.\n\n");
+    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Put("//  Producer calls --\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      std::fprintf(out, "    oBroadcaster.Broadcast%s%s;\n", r.name, r.callArguments);
+      out.Row("    oBroadcaster.Broadcast%s%s;\n", r.name, r.callArguments);
     }
-    std::fputs("\n//  Consumer methods --\n\n", out);
+    out.Put("\n//  Consumer methods --\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
       int k = i + 1;
-      std::fprintf(out, "class Consumer%d : public %s {\n", k, r.name);
-      std::fputs("public:\n", out);
-      std::fprintf(out, "    void Receive%s %s;\n", r.name, r.parameterText);
-      std::fputs("};\n", out);
-      std::fprintf(out, "void Consumer%d::Receive%s %s {}\n\n", k, r.name, r.parameterText);
+      out.Row("class Consumer%d : public %s {\n", k, r.name);
+      out.Put("public:\n");
+      out.Row("    void Receive%s %s;\n", r.name, r.parameterText);
+      out.Put("};\n");
+      out.Row("void Consumer%d::Receive%s %s {}\n\n", k, r.name, r.parameterText);
     }
   });
 }

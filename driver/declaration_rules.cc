@@ -1,6 +1,5 @@
 #include "driver/declaration_rules.h"
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -61,6 +60,23 @@ std::string_view InnerText(const char* parameterText) {
   return inner;
 }
 
+// For each lowercase letter, the index of the first keyword that begins with it or a later
+// letter: every argument name is looked up, so a lookup compares only the few keywords of its
+// first letter.
+struct LetterIndex {
+  constexpr LetterIndex() : first() {
+    int k = 0;
+    for (int letter = 0; letter <= 26; ++letter) {
+      while (k < static_cast<int>(std::size(kCppKeywords)) && kCppKeywords[k][0] - 'a' < letter) {
+        ++k;
+      }
+      first[letter] = static_cast<unsigned char>(k);
+    }
+  }
+  unsigned char first[27];
+};
+constexpr LetterIndex kByLetter;
+
 // Calls `visit` with each name of a call's argument list, "(a, b)".
 template <typename Visit>
 void ForEachArgument(const char* callArguments, Visit visit) {
@@ -77,7 +93,12 @@ void ForEachArgument(const char* callArguments, Visit visit) {
 }  // namespace
 
 bool IsCppKeyword(std::string_view word) {
-  return std::binary_search(std::begin(kCppKeywords), std::end(kCppKeywords), word);
+  if (word.empty() || word[0] < 'a' || word[0] > 'z') return false;
+  int letter = word[0] - 'a';
+  for (int k = kByLetter.first[letter]; k < kByLetter.first[letter + 1]; ++k) {
+    if (kCppKeywords[k] == word) return true;
+  }
+  return false;
 }
 
 const ChannelRecord& NewestRecord(const ChannelTable& table) {
@@ -111,9 +132,9 @@ void RefuseDefaultArguments(const ChannelRecord& record, Position at) {
 }
 
 void RefuseUnnamedParameter(const ChannelRecord& record, Position at) {
+  if (std::strcmp(record.callArguments, "()") != 0) return;  // the list names its arguments
   std::string_view inner = InnerText(record.parameterText);
-  bool named = std::strcmp(record.callArguments, "()") != 0;
-  if (!named && !inner.empty() && inner != "void") SyntaxErrorAt(at, message::kInvalidArgument);
+  if (!inner.empty() && inner != "void") SyntaxErrorAt(at, message::kInvalidArgument);
 }
 
 void RefuseInvalidArgumentNames(const ChannelRecord& record, Position at) {

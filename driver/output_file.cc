@@ -1,6 +1,12 @@
 #include "driver/output_file.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdarg>
+#include <cstring>
 
 #include "spec/fatal.h"
 
@@ -8,19 +14,75 @@ namespace hubgen {
 namespace {
 
 // One output file is open at a time, so one buffer serves them all. A hub source of a large
-// specification is over a megabyte; the stream's own buffer would take a write call per 4 KiB.
+// specification is over a megabyte: it goes out in a few large writes.
 char output_buffer[1 << 16];
+std::size_t output_used = 0;
 
 }  // namespace
 
-void WriteOutputFile(const char* fileName, const std::function<void(std::FILE* out)>& write) {
-  // "w" is text mode: each "\n" becomes the platform's line end.
-  std::FILE* out = std::fopen(fileName, "w");
-  if (out == nullptr) OutputFileError(message::kUnableToOpen, fileName);
-  std::setvbuf(out, output_buffer, _IOFBF, sizeof output_buffer);
+void OutputText::Append(const char* text, std::size_t n) {
+  while (n > sizeof output_buffer - output_used) {
+    std::size_t room = sizeof output_buffer - output_used;
+    std::memcpy(output_buffer + output_used, text, room);
+    output_used += room;
+    text += room;
+    n -= room;
+    Flush();
+  }
+  std::memcpy(output_buffer + output_used, text, n);
+  output_used += n;
+}
+
+void OutputText::Row(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  for (;;) {
+    const char* percent = std::strchr(format, '%');
+    if (percent == nullptr) {
+      Append(format, std::strlen(format));
+      break;
+    }
+    Append(format, percent - format);
+    if (percent[1] == 's') {
+      const char* text = va_arg(args, const char*);
+      Append(text, std::strlen(text));
+    } else if (percent[1] == 'd') {
+      char digits[16];
+      char* end = std::to_chars(digits, digits + sizeof digits, va_arg(args, int)).ptr;
+      Append(digits, end - digits);
+    } else {  // "%%"; the compiler refuses every other conversion in a literal format
+      Append("%", 1);
+    }
+    format = percent + 2;
+  }
+  va_end(args);
+}
+
+bool OutputText::Flush() {
+  const char* data = output_buffer;
+  std::size_t left = output_used;
+  output_used = 0;
+  while (left > 0 && !failed_) {
+    ssize_t written = ::write(fd_, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      failed_ = true;
+      break;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return !failed_;
+}
+
+void WriteOutputFile(const char* fileName, const std::function<void(OutputText& out)>& write) {
+  int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) OutputFileError(message::kUnableToOpen, fileName);
+  OutputText out(fd);
+  output_used = 0;
   write(out);
-  bool failed = std::fflush(out) != 0 || std::ferror(out) != 0;
-  failed = std::fclose(out) != 0 || failed;
+  bool failed = !out.Flush();
+  failed = ::close(fd) != 0 || failed;
   if (failed) OutputFileError(message::kUnableToWrite, fileName);
 }
 

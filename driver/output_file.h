@@ -1,15 +1,42 @@
 #ifndef HUBGEN_DRIVER_OUTPUT_FILE_H_
 #define HUBGEN_DRIVER_OUTPUT_FILE_H_
 
-#include <cstdio>
+#include <cstddef>
 #include <functional>
 
 namespace hubgen {
 
+// The text of one output file as its writer appends it, row by row; it reaches the file in
+// blocks of 64 KiB. Only WriteOutputFile makes one.
+class OutputText {
+ public:
+  // Appends a row without conversions, exactly as it stands.
+  template <std::size_t N>
+  void Put(const char (&row)[N]) {
+    Append(row, N - 1);
+  }
+  // Appends a row: the format's characters, each "%s" replaced by the next text argument and
+  // each "%d" by the next int, "%%" by '%'. The compiler checks the arguments against the
+  // format, which must be a literal; an argument's text is copied as it stands, never read as a
+  // format.
+  void Row(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+ private:
+  friend void WriteOutputFile(const char* fileName,
+                              const std::function<void(OutputText& out)>& write);
+  explicit OutputText(int fd) : fd_(fd) {}
+  void Append(const char* text, std::size_t n);
+  // Writes what the buffer holds; false once a write has failed.
+  bool Flush();
+
+  int fd_;
+  bool failed_ = false;
+};
+
 // Creates or truncates `fileName` in the current directory, lets `write` fill it and closes it.
 // Fatal when the file cannot be opened ("Unable to open") or when a write or the close fails
-// ("Unable to write"); the stream is closed before either message.
-void WriteOutputFile(const char* fileName, const std::function<void(std::FILE* out)>& write);
+// ("Unable to write"); the file is closed before either message.
+void WriteOutputFile(const char* fileName, const std::function<void(OutputText& out)>& write);
 
 }  // namespace hubgen
 

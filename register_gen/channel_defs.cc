@@ -1,6 +1,5 @@
 #include "register_gen/channel_defs.h"
 
-#include <cstdio>
 
 #include "driver/output_file.h"
 #include "spec/channel_table.h"
@@ -9,30 +8,30 @@ namespace hubgen {
 namespace register_gen {
 
 void WriteChannelDefs(const ChannelTable& table) {
-  WriteOutputFile(kChannelDefsFile, [&](std::FILE* out) {
-    std::fputs("#ifndef _chnnldef_h_\n", out);
-    std::fputs("#define _chnnldef_h_\n\n", out);
-    std::fputs("//  Module: CHNNLDEF.H\n\n", out);
+  WriteOutputFile(kChannelDefsFile, [&](OutputText& out) {
+    out.Put("#ifndef _chnnldef_h_\n");
+    out.Put("#define _chnnldef_h_\n\n");
+    out.Put("//  Module: CHNNLDEF.H\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      std::fprintf(out, "class %s {\n", r.name);
-      std::fputs("public:\n", out);
-      std::fprintf(out, "virtual %s Serve%s %s=0;\n", r.returnType, r.name, r.parameterText);
-      std::fputs("};\n\n", out);
+      out.Row("class %s {\n", r.name);
+      out.Put("public:\n");
+      out.Row("virtual %s Serve%s %s=0;\n", r.returnType, r.name, r.parameterText);
+      out.Put("};\n\n");
     }
-    std::fputs("#endif\n", out);
+    out.Put("#endif\n");
   });
 }
 
-void WriteServerSkeletons(std::FILE* out, const ChannelTable& table) {
+void WriteServerSkeletons(OutputText& out, const ChannelTable& table) {
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
     int k = i + 1;
-    std::fprintf(out, "class Server%d : public %s {\n", k, r.name);
-    std::fputs("public:\n", out);
-    std::fprintf(out, "    %s Serve%s %s;\n", r.returnType, r.name, r.parameterText);
-    std::fputs("};\n", out);
-    std::fprintf(out, "%s Server%d::Serve%s %s {}\n\n", r.returnType, k, r.name, r.parameterText);
+    out.Row("class Server%d : public %s {\n", k, r.name);
+    out.Put("public:\n");
+    out.Row("    %s Serve%s %s;\n", r.returnType, r.name, r.parameterText);
+    out.Put("};\n");
+    out.Row("%s Server%d::Serve%s %s {}\n\n", r.returnType, k, r.name, r.parameterText);
   }
 }
 

@@ -1,11 +1,10 @@
 #ifndef HUBGEN_REGISTER_GEN_CHANNEL_DEFS_H_
 #define HUBGEN_REGISTER_GEN_CHANNEL_DEFS_H_
 
-#include <cstdio>
-
 namespace hubgen {
 
 struct ChannelTable;
+class OutputText;
 
 namespace register_gen {
 
@@ -17,7 +16,7 @@ void WriteChannelDefs(const ChannelTable& table);
 
 // Writes one skeleton class Server<k> per channel, deriving from the classes of "CHNNLDEF.H";
 // the tail of the "APP.CPP" of both dunmak and peltix.
-void WriteServerSkeletons(std::FILE* out, const ChannelTable& table);
+void WriteServerSkeletons(OutputText& out, const ChannelTable& table);
 
 }  // namespace register_gen
 }  // namespace hubgen

@@ -1,7 +1,6 @@
 #include "register_gen/register_writers.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "driver/output_file.h"
 #include "register_gen/channel_defs.h"
@@ -19,84 +18,84 @@ bool IsVoidChannel(const char* returnType) {
 }
 
 void WriteHubSource(const ChannelTable& table) {
-  WriteOutputFile(kHubSourceFile, [&](std::FILE* out) {
-    std::fputs("//  Module: REGISTER.CPP\n\n", out);
-    std::fputs("#include <stdio.h>\n", out);
-    std::fprintf(out, "#include \"%s\"\n", kHubHeaderFile);
-    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
-    std::fputs("    Register oRegister;\n\n", out);
+  WriteOutputFile(kHubSourceFile, [&](OutputText& out) {
+    out.Put("//  Module: REGISTER.CPP\n\n");
+    out.Put("#include <stdio.h>\n");
+    out.Row("#include \"%s\"\n", kHubHeaderFile);
+    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Put("    Register oRegister;\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
       const char* n = r.name;
-      std::fprintf(out, "int Register::Connect (%s *op) {\n", n);
-      std::fprintf(out, "    if (op%sChannel == NULL) {\n", n);
-      std::fprintf(out, "        op%sChannel = op;\n", n);
-      std::fputs("        return 1;\n", out);
-      std::fputs("    } else {\n", out);
-      std::fputs("        return 0;\n", out);
-      std::fputs("    }\n", out);
-      std::fputs("}\n", out);
-      std::fprintf(out, "int Register::Disconnect (%s *op) {\n", n);
-      std::fprintf(out, "    if (op%sChannel == op) {\n", n);
-      std::fprintf(out, "        op%sChannel = NULL;\n", n);
-      std::fputs("        return 1;\n", out);
-      std::fputs("    } else {\n", out);
-      std::fputs("        return 0;\n", out);
-      std::fputs("    }\n", out);
-      std::fputs("}\n", out);
-      std::fprintf(out, "%s Register::Execute%s %s {\n", r.returnType, n, r.parameterText);
-      std::fprintf(out, "    if (op%sChannel == NULL)\n", n);
+      out.Row("int Register::Connect (%s *op) {\n", n);
+      out.Row("    if (op%sChannel == NULL) {\n", n);
+      out.Row("        op%sChannel = op;\n", n);
+      out.Put("        return 1;\n");
+      out.Put("    } else {\n");
+      out.Put("        return 0;\n");
+      out.Put("    }\n");
+      out.Put("}\n");
+      out.Row("int Register::Disconnect (%s *op) {\n", n);
+      out.Row("    if (op%sChannel == op) {\n", n);
+      out.Row("        op%sChannel = NULL;\n", n);
+      out.Put("        return 1;\n");
+      out.Put("    } else {\n");
+      out.Put("        return 0;\n");
+      out.Put("    }\n");
+      out.Put("}\n");
+      out.Row("%s Register::Execute%s %s {\n", r.returnType, n, r.parameterText);
+      out.Row("    if (op%sChannel == NULL)\n", n);
       if (IsVoidChannel(r.returnType)) {
-        std::fputs("        return;\n", out);
-        std::fprintf(out, "    ((%s *)op%sChannel)->Serve%s%s;\n", n, n, n, r.callArguments);
+        out.Put("        return;\n");
+        out.Row("    ((%s *)op%sChannel)->Serve%s%s;\n", n, n, n, r.callArguments);
       } else {
-        std::fprintf(out, "        return (%s)%s;\n\n", r.returnType, r.defaultReturn);
-        std::fprintf(out, "    return ((%s *)op%sChannel)->Serve%s%s;\n", n, n, n, r.callArguments);
+        out.Row("        return (%s)%s;\n\n", r.returnType, r.defaultReturn);
+        out.Row("    return ((%s *)op%sChannel)->Serve%s%s;\n", n, n, n, r.callArguments);
       }
-      std::fputs("}\n", out);
+      out.Put("}\n");
     }
   });
 }
 
 void WriteHubHeader(const ChannelTable& table) {
-  WriteOutputFile(kHubHeaderFile, [&](std::FILE* out) {
-    std::fputs("#ifndef _register_h_\n", out);
-    std::fputs("#define _register_h_\n\n", out);
-    std::fputs("//  Module: REGISTER.H\n\n", out);
-    std::fputs("#include <stddef.h>\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
-    std::fputs("class Register {\n", out);
+  WriteOutputFile(kHubHeaderFile, [&](OutputText& out) {
+    out.Put("#ifndef _register_h_\n");
+    out.Put("#define _register_h_\n\n");
+    out.Put("//  Module: REGISTER.H\n\n");
+    out.Put("#include <stddef.h>\n");
+    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Put("class Register {\n");
     for (int i = 0; i < table.count; ++i) {
-      std::fprintf(out, "    void *op%sChannel;\n", table.records[i].name);
+      out.Row("    void *op%sChannel;\n", table.records[i].name);
     }
-    std::fputs("public:\n", out);
+    out.Put("public:\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      std::fprintf(out, "    int Connect (%s *op);\n", r.name);
-      std::fprintf(out, "    int Disconnect (%s *op);\n", r.name);
-      std::fprintf(out, "    int ChannelStatus (%s *)\n", r.name);
-      std::fprintf(out, "    {return op%sChannel!=NULL;}\n", r.name);
-      std::fprintf(out, "    %s Execute%s %s;\n", r.returnType, r.name, r.parameterText);
+      out.Row("    int Connect (%s *op);\n", r.name);
+      out.Row("    int Disconnect (%s *op);\n", r.name);
+      out.Row("    int ChannelStatus (%s *)\n", r.name);
+      out.Row("    {return op%sChannel!=NULL;}\n", r.name);
+      out.Row("    %s Execute%s %s;\n", r.returnType, r.name, r.parameterText);
     }
-    std::fputs("};\n\n", out);
-    std::fputs("    extern Register    oRegister;\n\n", out);
-    std::fputs("#endif\n", out);
+    out.Put("};\n\n");
+    out.Put("    extern Register    oRegister;\n\n");
+    out.Put("#endif\n");
   });
 }
 
 void WriteAppSample(const ChannelTable& table) {
-  WriteOutputFile(kAppSampleFile, [&](std::FILE* out) {
-    std::fputs("//  Module: APP.CPP\n\n", out);
-    std::fputs("//  Cut and paste the contents of this module to create\n", out);
-    std::fputs("//  application code.  There are two sections: Client\n", out);
-    std::fputs("//  calls and Server methods.\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", kChannelDefsFile);
-    std::fputs("//  Client calls --\n\n", out);
+  WriteOutputFile(kAppSampleFile, [&](OutputText& out) {
+    out.Put("//  Module: APP.CPP\n\n");
+    out.Put("//  Cut and paste the contents of this module to create\n");
+    out.Put("//  application code.  There are two sections: Client\n");
+    out.Put("//  calls and Server methods.\n\n");
+    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Put("//  Client calls --\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      std::fprintf(out, "    oRegister.Execute%s%s;\n", r.name, r.callArguments);
+      out.Row("    oRegister.Execute%s%s;\n", r.name, r.callArguments);
     }
-    std::fputs("\n//  Server methods --\n\n", out);
+    out.Put("\n//  Server methods --\n\n");
     WriteServerSkeletons(out, table);
   });
 }

@@ -1,6 +1,5 @@
 #include "roster_gen/roster_writers.h"
 
-#include <cstdio>
 
 #include "driver/output_file.h"
 #include "register_gen/channel_defs.h"
@@ -10,69 +9,69 @@ namespace hubgen {
 namespace roster_gen {
 
 void WriteHubSource(const ChannelTable& table) {
-  WriteOutputFile(kHubSourceFile, [&](std::FILE* out) {
-    std::fputs("//  Module: ROSTER.CPP\n\n", out);
-    std::fputs("#include <stdio.h>\n", out);
-    std::fprintf(out, "#include \"%s\"\n", kHubHeaderFile);
-    std::fprintf(out, "#include \"%s\"\n\n", register_gen::kChannelDefsFile);
-    std::fputs("    Roster oRoster;\n\n", out);
+  WriteOutputFile(kHubSourceFile, [&](OutputText& out) {
+    out.Put("//  Module: ROSTER.CPP\n\n");
+    out.Put("#include <stdio.h>\n");
+    out.Row("#include \"%s\"\n", kHubHeaderFile);
+    out.Row("#include \"%s\"\n\n", register_gen::kChannelDefsFile);
+    out.Put("    Roster oRoster;\n\n");
     for (int i = 0; i < table.count; ++i) {
       const char* n = table.records[i].name;
-      std::fprintf(out, "int Roster::Connect (%s *op) {\n", n);
-      std::fprintf(out, "    return o%sChannel.Add(op); }\n", n);
-      std::fprintf(out, "int Roster::Disconnect (%s *op) {\n", n);
-      std::fprintf(out, "    return o%sChannel.Delete(op); }\n", n);
-      std::fprintf(out, "void *Roster::First (%s *) {\n", n);
-      std::fprintf(out, "    return o%sChannel.First(); }\n", n);
-      std::fprintf(out, "void *Roster::Next (%s *) {\n", n);
-      std::fprintf(out, "    return o%sChannel.Next(); }\n", n);
+      out.Row("int Roster::Connect (%s *op) {\n", n);
+      out.Row("    return o%sChannel.Add(op); }\n", n);
+      out.Row("int Roster::Disconnect (%s *op) {\n", n);
+      out.Row("    return o%sChannel.Delete(op); }\n", n);
+      out.Row("void *Roster::First (%s *) {\n", n);
+      out.Row("    return o%sChannel.First(); }\n", n);
+      out.Row("void *Roster::Next (%s *) {\n", n);
+      out.Row("    return o%sChannel.Next(); }\n", n);
     }
   });
 }
 
 void WriteHubHeader(const ChannelTable& table) {
-  WriteOutputFile(kHubHeaderFile, [&](std::FILE* out) {
-    std::fputs("#ifndef _roster_h_\n", out);
-    std::fputs("#define _roster_h_\n\n", out);
-    std::fputs("//  Module: ROSTER.H\n\n", out);
-    std::fputs("#include \"CHANNEL.H\"\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", register_gen::kChannelDefsFile);
-    std::fputs("class Roster {\n", out);
+  WriteOutputFile(kHubHeaderFile, [&](OutputText& out) {
+    out.Put("#ifndef _roster_h_\n");
+    out.Put("#define _roster_h_\n\n");
+    out.Put("//  Module: ROSTER.H\n\n");
+    out.Put("#include \"CHANNEL.H\"\n");
+    out.Row("#include \"%s\"\n\n", register_gen::kChannelDefsFile);
+    out.Put("class Roster {\n");
     for (int i = 0; i < table.count; ++i) {
-      std::fprintf(out, "    Channel o%sChannel;\n", table.records[i].name);
+      out.Row("    Channel o%sChannel;\n", table.records[i].name);
     }
-    std::fputs("public:\n", out);
+    out.Put("public:\n");
     for (int i = 0; i < table.count; ++i) {
       const char* n = table.records[i].name;
-      std::fprintf(out, "    int Connect (%s *op);\n", n);
-      std::fprintf(out, "    int Disconnect (%s *op);\n", n);
-      std::fprintf(out, "    int ChannelStatus (%s *)\n", n);
-      std::fprintf(out, "    {return o%sChannel.Status();}\n", n);
-      std::fprintf(out, "    void *First (%s *);\n", n);
-      std::fprintf(out, "    void *Next (%s *);\n", n);
+      out.Row("    int Connect (%s *op);\n", n);
+      out.Row("    int Disconnect (%s *op);\n", n);
+      out.Row("    int ChannelStatus (%s *)\n", n);
+      out.Row("    {return o%sChannel.Status();}\n", n);
+      out.Row("    void *First (%s *);\n", n);
+      out.Row("    void *Next (%s *);\n", n);
     }
-    std::fputs("};\n\n", out);
-    std::fputs("    extern Roster    oRoster;\n\n", out);
-    std::fputs("#endif\n", out);
+    out.Put("};\n\n");
+    out.Put("    extern Roster    oRoster;\n\n");
+    out.Put("#endif\n");
   });
 }
 
 void WriteAppSample(const ChannelTable& table) {
-  WriteOutputFile(kAppSampleFile, [&](std::FILE* out) {
-    std::fputs("//  Module: APP.CPP\n\n", out);
-    std::fputs("//  Cut and paste the contents of this module to create\n", out);
-    std::fputs("//  application code.  There are two sections: Client\n", out);
-    std::fputs("//  calls and Server methods.\n\n", out);
-    std::fprintf(out, "#include \"%s\"\n\n", register_gen::kChannelDefsFile);
-    std::fputs("//  Client calls --\n\n", out);
+  WriteOutputFile(kAppSampleFile, [&](OutputText& out) {
+    out.Put("//  Module: APP.CPP\n\n");
+    out.Put("//  Cut and paste the contents of this module to create\n");
+    out.Put("//  application code.  There are two sections: Client\n");
+    out.Put("//  calls and Server methods.\n\n");
+    out.Row("#include \"%s\"\n\n", register_gen::kChannelDefsFile);
+    out.Put("//  Client calls --\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      std::fprintf(out, "    void *op = oRoster.First((%s *)NULL);\n", r.name);
-      std::fprintf(out, "    ((%s *)op)->Serve%s%s;\n", r.name, r.name, r.callArguments);
-      std::fprintf(out, "    op = oRoster.Next((%s *)NULL);\n", r.name);
-      std::fprintf(out, "    ((%s *)op)->Serve%s%s;\n", r.name, r.name, r.callArguments);
+      out.Row("    void *op = oRoster.First((%s *)NULL);\n", r.name);
+      out.Row("    ((%s *)op)->Serve%s%s;\n", r.name, r.name, r.callArguments);
+      out.Row("    op = oRoster.Next((%s *)NULL);\n", r.name);
+      out.Row("    ((%s *)op)->Serve%s%s;\n", r.name, r.name, r.callArguments);
     }
-    std::fputs("\n//  Server methods --\n\n", out);
+    out.Put("\n//  Server methods --\n\n");
     register_gen::WriteServerSkeletons(out, table);
   });
 }

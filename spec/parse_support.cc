@@ -48,10 +48,4 @@ void ClearVoidName(const char* name, std::int16_t* length) {
   if (*length == 4 && std::memcmp(name, "void", 4) == 0) *length = 0;
 }
 
-char* CopyBytes(char* destination, const char* source, int n) {
-  if (n <= 0) return destination;
-  std::memcpy(destination, source, n);
-  return destination + n;
-}
-
 }  // namespace hubgen

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace hubgen {
 
@@ -45,7 +46,11 @@ int IsTypeKeyword(const char* text);
 // Sets `*length` to 0 when the name is "void".
 void ClearVoidName(const char* name, std::int16_t* length);
 // Copies n characters and returns the position after them; writes no terminator.
-char* CopyBytes(char* destination, const char* source, int n);
+inline char* CopyBytes(char* destination, const char* source, int n) {
+  if (n <= 0) return destination;
+  std::memcpy(destination, source, n);
+  return destination + n;
+}
 
 }  // namespace hubgen
 

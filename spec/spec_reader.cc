@@ -1,12 +1,13 @@
 #include "spec/spec_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace hubgen {
 namespace {
 
-constexpr int kCtrlZ = 0x1A;
+constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
 
@@ -30,127 +31,195 @@ void SpecReader::OpenStream(std::FILE* stream, const char* name) {
   column = 0;
   tokenLength = 0;
   bracketDepth = 0;
+  copied_ = 0;
+  counted_ = 0;
+  next_ = end_ = block_;
+  atEnd_ = readFailed_ = pendingCr_ = false;
 }
 
 void SpecReader::Reset() {
-  std::memset(buffer, 0, sizeof buffer);
+  CountLines();
+  counted_ = 0;
+  // Characters copied ahead were not read: they begin the next declaration.
+  int ahead = copied_ - fillCount;
+  std::memmove(buffer, buffer + fillCount, ahead);
+  std::memset(buffer + ahead, 0, sizeof buffer - ahead);
+  copied_ = ahead;
   fillCount = 0;
   position = 0;
   tokenLength = 0;
   bracketDepth = 0;
 }
 
-// Every character of the file passes through here, so it is kept inline in its callers.
-inline int SpecReader::ReadChar() {
-  int c = getc_unlocked(file);
-  if (c == '\r') {
-    // Look one byte ahead; a byte that does not complete CR LF goes back for the next read.
-    int next = getc_unlocked(file);
-    if (next == '\n') return next;
-    if (next != EOF) std::ungetc(next, file);
-  } else if (c == kCtrlZ) {
-    // Left in the stream, so every later read meets it again and ends there too.
-    std::ungetc(c, file);
-    return EOF;
-  } else if (c == EOF && std::ferror(file)) {
-    FileError(message::kCantReadFile, fileName);
+void SpecReader::ReadBlock() {
+  std::size_t kept = 0;
+  if (pendingCr_) {
+    block_[kept++] = '\r';
+    pendingCr_ = false;
   }
-  return c;
+  std::size_t room = kBlockSize - kept;
+  std::size_t got = std::fread(block_ + kept, 1, room, file);
+  if (got < room) {
+    // What was read comes first; a read error is reported only where the characters end.
+    readFailed_ = std::ferror(file) != 0;
+    atEnd_ = true;
+  }
+  char* end = block_ + kept + got;
+  // The first Ctrl-Z ends the input: nothing after it is delivered, nor any read error.
+  if (char* ctrlZ = static_cast<char*>(std::memchr(block_ + kept, kCtrlZ, got))) {
+    end = ctrlZ;
+    atEnd_ = true;
+    readFailed_ = false;
+  }
+  // A CR that a LF follows is dropped; one at the end of the block waits for the next byte.
+  if (char* cr = static_cast<char*>(std::memchr(block_, '\r', end - block_))) {
+    char* out = cr;
+    for (const char* in = cr; in < end; ++in) {
+      if (*in == '\r' && in + 1 == end && !atEnd_) {
+        pendingCr_ = true;
+        break;
+      }
+      if (*in == '\r' && in + 1 < end && in[1] == '\n') continue;
+      *out++ = *in;
+    }
+    end = out;
+  }
+  next_ = block_;
+  end_ = end;
 }
 
-inline std::int16_t SpecReader::FillTo(std::int16_t index) {
-  while (fillCount <= index) {
-    // The limit comes before any read: an index past the buffer fails even at the end of input.
-    if (fillCount >= kBufferSize) ExecutionErrorAt(Here(), message::kSpecTooLong);
-    int c = ReadChar();
-    if (c == EOF) return 0;
-    buffer[fillCount++] = static_cast<char>(c);
-    if (c == '\n') {
-      ++line;
-      column = 0;
-    } else {
-      ++column;
+bool SpecReader::CopyAhead() {
+  if (copied_ == kBufferSize) return false;
+  while (next_ == end_) {
+    if (atEnd_ && !pendingCr_) {
+      if (readFailed_) FileError(message::kCantReadFile, fileName);
+      return false;
+    }
+    ReadBlock();
+  }
+  // A few hundred characters at a time: a declaration is usually shorter than the buffer.
+  int n = static_cast<int>(std::min<std::ptrdiff_t>({end_ - next_, kBufferSize - copied_, 256}));
+  std::memcpy(buffer + copied_, next_, n);
+  next_ += n;
+  copied_ += n;
+  return true;
+}
+
+void SpecReader::CountLines() const {
+  const char* from = buffer + counted_;
+  int n = fillCount - counted_;
+  counted_ = fillCount;
+  const char* last = static_cast<const char*>(memrchr(from, '\n', n));
+  if (last == nullptr) {
+    column += n;
+    return;
+  }
+  line += static_cast<std::int32_t>(std::count(from, last + 1, '\n'));
+  column = static_cast<std::int32_t>(from + n - last - 1);
+}
+
+Position SpecReader::Here() const {
+  CountLines();
+  return {line, column};
+}
+
+template <typename Stop>
+inline int SpecReader::ScanUntil(int from, Stop stop) {
+  int i = from;
+  for (;;) {
+    while (i < copied_ && !stop(buffer[i])) ++i;
+    if (i < copied_) {
+      ReadTo(i + 1);
+      return i;
+    }
+    if (!CopyAhead()) {
+      ReadTo(copied_);
+      // The limit comes before any read: an index past the buffer fails even at the end of
+      // input.
+      if (i >= kBufferSize) ExecutionErrorAt(Here(), message::kSpecTooLong);
+      return -1;
     }
   }
-  return 1;
 }
 
-std::int16_t SpecReader::SkipBlanks() {
-  if (!FillTo(position)) return 0;
-  while (IsBlank(buffer[position])) {
-    ++position;
-    if (!FillTo(position)) return 0;
-  }
-  return 1;
-}
+namespace {
 
-template <typename Keep>
-const char* SpecReader::Extend(Keep keep, std::int16_t* length) {
-  std::int16_t end = position + 1;
-  for (;; ++end) {
-    if (!FillTo(end)) return nullptr;
-    if (!keep(buffer[end])) break;
-  }
-  tokenLength = end - position;
-  *length = tokenLength;
-  return buffer + position;
-}
+// Where the scans stop; function objects, so that each scan is compiled with its test inline.
+constexpr auto IsNotBlank = [](char c) { return !IsBlank(c); };
+constexpr auto IsNotIdentifierChar = [](char c) { return !IsIdentifierChar(c); };
+constexpr auto IsNotDigit = [](char c) { return !IsDigit(c); };
+constexpr auto IsParenthesis = [](char c) { return c == '(' || c == ')'; };
+
+}  // namespace
 
 // token: blanks, then an optional skipped group, then an identifier or any one character
 const char* SpecReader::NextToken(std::int16_t* length) {
   position += tokenLength;
-  if (!SkipBlanks()) return nullptr;
+  int start = ScanUntil(position, IsNotBlank);
+  position = static_cast<std::int16_t>(start < 0 ? fillCount : start);
+  if (start < 0) return nullptr;
   if (buffer[position] == '(' && !SkipGroup()) return nullptr;
   if (!IsIdentifierStart(buffer[position])) {
     tokenLength = 1;
     *length = 1;
     return buffer + position;
   }
-  return Extend(IsIdentifierChar, length);
+  int end = ScanUntil(position + 1, IsNotIdentifierChar);
+  if (end < 0) return nullptr;
+  tokenLength = static_cast<std::int16_t>(end - position);
+  *length = tokenLength;
+  return buffer + position;
 }
 
 // group: '(' ... ')' with inner pairs counted, then the blanks after it; the first '(' of a
 // declaration is no group but the start of its parameter list
 std::int16_t SpecReader::SkipGroup() {
-  for (;;) {
-    char c = buffer[position];
-    if (c == '(') {
-      if (++bracketDepth < 2) return 1;
-    } else if (c == ')') {
-      if (--bracketDepth < 2) {
-        do {
-          ++position;
-          if (!FillTo(position)) return 0;
-        } while (IsBlank(buffer[position]));
+  for (int at = position;;) {
+    if (buffer[at] == '(') {
+      if (++bracketDepth < 2) {
+        position = static_cast<std::int16_t>(at);
         return 1;
       }
+    } else if (--bracketDepth < 2) {
+      int after = ScanUntil(at + 1, IsNotBlank);
+      position = static_cast<std::int16_t>(after < 0 ? fillCount : after);
+      return after < 0 ? 0 : 1;
     }
-    ++position;
-    if (!FillTo(position)) return 0;
+    at = ScanUntil(at + 1, IsParenthesis);
+    if (at < 0) {
+      position = fillCount;
+      return 0;
+    }
   }
 }
 
 // number: blanks, then a run of decimal digits; no digit there gives length 0
 const char* SpecReader::NextNumber(std::int16_t* length) {
   position += tokenLength;
-  if (!SkipBlanks()) return nullptr;
+  int start = ScanUntil(position, IsNotBlank);
+  position = static_cast<std::int16_t>(start < 0 ? fillCount : start);
+  if (start < 0) return nullptr;
   if (!IsDigit(buffer[position])) {
     tokenLength = 0;
     *length = 0;
     return buffer + position;
   }
-  return Extend(IsDigit, length);
+  int end = ScanUntil(position + 1, IsNotDigit);
+  if (end < 0) return nullptr;
+  tokenLength = static_cast<std::int16_t>(end - position);
+  *length = tokenLength;
+  return buffer + position;
 }
 
 const char* SpecReader::NameBefore(std::int16_t* length) const {
-  int end = position - 1;
-  while (end >= 0 && IsBlank(buffer[end])) --end;
+  const char* end = buffer + position;  // one past the name
+  while (end > buffer && IsBlank(end[-1])) --end;
   *length = 0;
-  if (end < 0) return buffer;
-  int start = end + 1;
-  while (start > 0 && IsIdentifierChar(buffer[start - 1])) --start;
-  *length = static_cast<std::int16_t>(end + 1 - start);
-  return *length == 0 ? buffer + end : buffer + start;
+  if (end == buffer) return buffer;
+  const char* start = end;
+  while (start > buffer && IsIdentifierChar(start[-1])) --start;
+  *length = static_cast<std::int16_t>(end - start);
+  return *length == 0 ? end - 1 : start;
 }
 
 }  // namespace hubgen

@@ -1,6 +1,7 @@
 #ifndef HUBGEN_SPEC_SPEC_READER_H_
 #define HUBGEN_SPEC_SPEC_READER_H_
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -13,16 +14,43 @@ namespace hubgen {
 constexpr std::int16_t kBufferSize = 1000;
 
 // Character classes, on the byte's value: bytes 0x80 to 0xFF belong to none of them.
-inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-inline bool IsIdentifierStart(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+namespace char_class {
+enum : unsigned char { kBlank = 1, kIdentifierStart = 2, kDigit = 4 };
+
+constexpr unsigned char ClassOf(int c) {
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return kBlank;
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return kIdentifierStart;
+  if (c >= '0' && c <= '9') return kDigit;
+  return 0;
 }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || IsDigit(c); }
+
+constexpr std::array<unsigned char, 256> MakeTable() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = ClassOf(c);
+  return table;
+}
+
+// The class bits of each byte, so that a scan tests one table entry a character.
+inline constexpr std::array<unsigned char, 256> kTable = MakeTable();
+
+inline bool Has(char c, unsigned char bits) { return kTable[static_cast<unsigned char>(c)] & bits; }
+}  // namespace char_class
+
+inline bool IsBlank(char c) { return char_class::Has(c, char_class::kBlank); }
+inline bool IsIdentifierStart(char c) { return char_class::Has(c, char_class::kIdentifierStart); }
+inline bool IsDigit(char c) { return char_class::Has(c, char_class::kDigit); }
+inline bool IsIdentifierChar(char c) {
+  return char_class::Has(c, char_class::kIdentifierStart | char_class::kDigit);
+}
 
 // The tokenizer over a channel specification file. It keeps the text of the declaration being
 // read in `buffer`; every token it hands out is a pointer into that buffer plus a length, valid
-// until the next Reset. `line` and `column` describe the newest character read from the file.
+// until the next Reset. `line` and `column` describe the newest character read into `buffer`.
+//
+// The file is taken in large blocks into a block buffer of the reader's own, where CR LF is
+// folded to LF and the first Ctrl-Z ends the input; a character counts as read, for `buffer`,
+// the limit and the position, only when a token operation needs it, exactly as if the file were
+// read one character at a time.
 struct SpecReader {
   SpecReader() = default;
   SpecReader(const SpecReader&) = delete;
@@ -50,15 +78,17 @@ struct SpecReader {
   const char* NameBefore(std::int16_t* length) const;
 
   // The line and column of the newest character read, for messages.
-  Position Here() const { return {line, column}; }
+  Position Here() const;
 
   std::FILE* file = nullptr;
   char buffer[kBufferSize] = {};
   std::int16_t fillCount = 0;
   std::int16_t position = 0;
-  // A file may hold far more lines than 16 bits count; messages show the true position.
-  std::int32_t line = 1;
-  std::int32_t column = 0;
+  // 1 plus the line feeds read since Open, and the characters read since the last one. They are
+  // counted in bulk: Here() and Reset bring them up to date, so read them through Here(). A
+  // file may hold far more lines than 16 bits count; messages show the true position.
+  mutable std::int32_t line = 1;
+  mutable std::int32_t column = 0;
   std::int16_t tokenLength = 0;
   std::int16_t bracketDepth = 0;
   // Named in the read-error message.
@@ -67,16 +97,36 @@ struct SpecReader {
  private:
   // Steps over the group whose '(' is at `position`; 0 at end of input.
   std::int16_t SkipGroup();
-  // Returns 1 when `buffer` holds `index`, reading as far as needed; 0 at end of input.
-  // Fatal when the declaration would need more than kBufferSize characters, or on a read error.
-  std::int16_t FillTo(std::int16_t index);
-  // The next character of the file, CR LF folded to LF; EOF from the first Ctrl-Z on.
-  int ReadChar();
-  // Extends the token at `position` over the characters `keep` accepts; null at end of input.
-  template <typename Keep>
-  const char* Extend(Keep keep, std::int16_t* length);
-  // Steps over blanks from `position`; 0 at end of input.
-  std::int16_t SkipBlanks();
+  // The index of the first character from `from` on for which `stop` holds, read as far as that
+  // character; -1 at end of input, with every character before it read. Fatal when the
+  // declaration would need more than kBufferSize characters, or on a read error.
+  template <typename Stop>
+  int ScanUntil(int from, Stop stop);
+  // Counts the characters of `buffer` up to `end` as read.
+  void ReadTo(int end) {
+    if (end > fillCount) fillCount = static_cast<std::int16_t>(end);
+  }
+  // Brings `line` and `column` up to `fillCount`.
+  void CountLines() const;
+  // Copies more characters of the file behind those of `buffer`; false at end of input or
+  // when `buffer` is full.
+  bool CopyAhead();
+  // Reads the next block of the file and folds it into the characters the reader delivers.
+  void ReadBlock();
+
+  // Characters of the file are copied into `buffer` ahead of their reading, as far as
+  // `copied`: those from `fillCount` on are not read yet and move to the front on Reset.
+  int copied_ = 0;
+  // The characters of `buffer` that `line` and `column` count.
+  mutable int counted_ = 0;
+  // The file, a block at a time, with CR LF folded to LF and nothing from the first Ctrl-Z on.
+  static constexpr int kBlockSize = 1 << 16;
+  char block_[kBlockSize];
+  const char* next_ = block_;  // the first character of the block not yet copied
+  const char* end_ = block_;
+  bool atEnd_ = false;       // nothing more comes from the file
+  bool readFailed_ = false;  // the file failed after the characters in the block
+  bool pendingCr_ = false;   // the block's last byte was a CR, which the next byte decides
 };
 
 }  // namespace hubgen

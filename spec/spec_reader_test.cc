@@ -70,7 +70,7 @@ TEST_F(SpecReaderTest, OneLineGivesEachTokenWithItsIndexFillAndDepth) {
     EXPECT_EQ(token - reader_.buffer, step.index);
     EXPECT_EQ(length, step.length);
     EXPECT_EQ(reader_.fillCount, step.fillCount);
-    EXPECT_EQ(reader_.column, step.fillCount);
+    EXPECT_EQ(reader_.Here().column, step.fillCount);
     EXPECT_EQ(reader_.bracketDepth, step.bracketDepth);
     std::int16_t nameLength = 0;
     const char* name = reader_.NameBefore(&nameLength);
@@ -148,8 +148,8 @@ TEST_F(SpecReaderTest, CrLfAndLfGiveTheSameTokensAndPositions) {
     std::vector<std::string> seen;
     std::int16_t length = 0;
     while (const char* token = reader_.NextToken(&length)) {
-      seen.push_back(std::string(token, length) + "@" + std::to_string(reader_.line) + ":" +
-                     std::to_string(reader_.column));
+      seen.push_back(std::string(token, length) + "@" + std::to_string(reader_.Here().line) + ":" +
+                     std::to_string(reader_.Here().column));
     }
     return seen;
   };
@@ -162,8 +162,8 @@ TEST_F(SpecReaderTest, CrLfAndLfGiveTheSameTokensAndPositions) {
 TEST_F(SpecReaderTest, LoneCarriageReturnCountsAColumnAndStartsNoLine) {
   Load("a\rb;");
   Tokens();
-  EXPECT_EQ(reader_.line, 1);
-  EXPECT_EQ(reader_.column, 4);
+  EXPECT_EQ(reader_.Here().line, 1);
+  EXPECT_EQ(reader_.Here().column, 4);
 }
 
 TEST_F(SpecReaderTest, PositionsRunOverTheWholeFile) {
@@ -175,8 +175,8 @@ TEST_F(SpecReaderTest, PositionsRunOverTheWholeFile) {
   ASSERT_NE(token, nullptr);
   EXPECT_EQ(std::string(token, length), "g");
   EXPECT_EQ(token - reader_.buffer, 3);  // the line feed and two blanks come first
-  EXPECT_EQ(reader_.line, 2);
-  EXPECT_EQ(reader_.column, 4);
+  EXPECT_EQ(reader_.Here().line, 2);
+  EXPECT_EQ(reader_.Here().column, 4);
 }
 
 struct LimitCase {
@@ -212,7 +212,7 @@ TEST_F(SpecReaderTest, EachDeclarationGetsTheWholeBuffer) {
   EXPECT_EQ(Tokens().size(), 4u);
   reader_.Reset();
   EXPECT_EQ(Tokens().size(), 4u);
-  EXPECT_EQ(reader_.column, 2000);
+  EXPECT_EQ(reader_.Here().column, 2000);
 }
 
 struct NumberCase {
