@@ -1,0 +1,192 @@
+// The reader against the plain character-at-a-time reference: the same tokens, positions,
+// counters and messages, over the specifications of the tests and examples, the fuzz corpus
+// where one has been grown, thousands of generated specifications, and inputs whose line ends
+// and Ctrl-Z bytes fall on the reader's block boundaries.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "spec/spec_reader.h"
+#include "spec/test_support.h"
+#include "tests/program_runner.h"
+#include "tests/reference_reader.h"
+
+namespace hubgen {
+namespace {
+
+Position Here(const SpecReader& reader) { return reader.Here(); }
+Position Here(const ReferenceReader& reader) {
+  return {static_cast<std::int32_t>(reader.line), static_cast<std::int32_t>(reader.column)};
+}
+
+// One line per operation: what it returned and the counters after it; the last line is the
+// message the input ended with, if any. Operations are chosen by `seed`, the same for both.
+template <typename Reader, typename Length, typename Run>
+std::vector<std::string> Trace(Reader& reader, std::uint32_t seed, Run run_guarded) {
+  std::vector<std::string> lines;
+  std::mt19937 choose(seed);
+  run_guarded([&] {
+    for (;;) {
+      reader.Reset();
+      for (int step = 0;; ++step) {
+        int pick = choose() % 10;
+        Length length = -1;
+        const char* result = nullptr;
+        const char* op = pick < 7 ? "token" : pick < 9 ? "number" : "name";
+        if (pick < 7) {
+          result = reader.NextToken(&length);
+        } else if (pick < 9) {
+          result = reader.NextNumber(&length);
+        } else {
+          result = reader.NameBefore(&length);
+        }
+        std::ostringstream line;
+        line << op << " ";
+        if (result == nullptr) {
+          line << "end";
+        } else {
+          line << (result - reader.buffer) << "+" << length << " '"
+               << std::string(result, length > 0 ? length : 0) << "'";
+        }
+        Position at = Here(reader);
+        line << " fill " << reader.fillCount << " pos " << reader.position << " len "
+             << reader.tokenLength << " depth " << reader.bracketDepth << " at " << at.line << ":"
+             << at.column;
+        lines.push_back(line.str());
+        if (result == nullptr) return;
+        if (pick < 7 && *result == ';') break;
+        if (step > 2000) break;
+      }
+      lines.push_back("text '" + std::string(reader.buffer, reader.fillCount) + "'");
+    }
+  });
+  return lines;
+}
+
+std::vector<std::string> RealTrace(const std::string& input, std::uint32_t seed) {
+  ThrowOnFatal throw_on_fatal;
+  SpecReader reader;
+  reader.OpenStream(StreamOf(input), "test.spec");
+  std::vector<std::string> lines;
+  std::string message;
+  lines = Trace<SpecReader, std::int16_t>(reader, seed, [&](auto body) {
+    try {
+      body();
+    } catch (const FatalLine& line) {
+      message = line.what();
+    }
+  });
+  lines.push_back(message);
+  return lines;
+}
+
+std::vector<std::string> ReferenceTrace(const std::string& input, std::uint32_t seed) {
+  ReferenceReader reader(input);
+  std::string message;
+  std::vector<std::string> lines = Trace<ReferenceReader, int>(reader, seed, [&](auto body) {
+    try {
+      body();
+    } catch (const ReferenceError& line) {
+      message = line.what();
+    }
+  });
+  lines.push_back(message);
+  return lines;
+}
+
+// Compares the two traces of one input; names the input and the first step that differs.
+void ExpectSameReading(const std::string& name, const std::string& input, std::uint32_t seed) {
+  std::vector<std::string> real = RealTrace(input, seed);
+  std::vector<std::string> reference = ReferenceTrace(input, seed);
+  std::size_t n = std::min(real.size(), reference.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (real[i] != reference[i]) {
+      ADD_FAILURE() << name << ", step " << i << ":\n  reader:    " << real[i]
+                    << "\n  reference: " << reference[i];
+      return;
+    }
+  }
+  EXPECT_EQ(real.size(), reference.size()) << name;
+}
+
+TEST(ReaderDifferentialTest, SpecificationsOfTheTestsExamplesAndFuzzCorpus) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  const fs::path source(SOURCE_DIR);
+  for (const char* folder : {"tests/golden", "tests/compile", "examples", "build-fuzz"}) {
+    if (!fs::exists(source / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
+      std::string path = entry.path().string();
+      bool corpus = path.find("/corpus-") != std::string::npos;
+      if (entry.is_regular_file() && (entry.path().extension() == ".spec" || corpus)) {
+        files.push_back(entry.path());
+      }
+    }
+  }
+  ASSERT_GT(files.size(), 10u);
+  for (const fs::path& file : files) {
+    std::string input = ReadFile(file.string());
+    for (std::uint32_t seed = 0; seed < 3; ++seed) ExpectSameReading(file.string(), input, seed);
+  }
+}
+
+// Pieces a specification is made of, bad ones among them.
+const char* const kPieces[] = {
+    "int",  "long", "void", "double", "f",  "name_2", "_x",   "9abc", "(",           ")",  "(",
+    ")",    ",",    ";",    ";",      "[",  "]",      "{",    "}",    "*",           "&",  "007",
+    "42",   "-1",   " ",    " ",      "  ", "\t",     "\n",   "\n",   "\r\n",        "\r", "\x0b",
+    "\x0c", "\x80", "\xff", "=",      "/*", "%s",     "\x1a", "\0",   "    \n\n    "};
+
+std::string Generate(std::mt19937& random) {
+  std::string text;
+  int pieces = static_cast<int>(random() % 400);
+  bool long_run = random() % 8 == 0;
+  for (int i = 0; i < pieces; ++i) {
+    int k = static_cast<int>(random() % (sizeof kPieces / sizeof kPieces[0]));
+    // Ctrl-Z rarely, so that most inputs go on past where it would stop them.
+    if (kPieces[k][0] == '\x1a' && random() % 4 != 0) continue;
+    if (kPieces[k][0] == '\0') {  // the NUL byte
+      text.push_back('\0');
+      continue;
+    }
+    text += kPieces[k];
+    if (long_run && random() % 50 == 0) text += std::string(random() % 1200, ' ');
+  }
+  return text;
+}
+
+TEST(ReaderDifferentialTest, GeneratedSpecifications) {
+  std::mt19937 random(20261222);
+  for (int i = 0; i < 3000; ++i) {
+    std::string input = Generate(random);
+    ExpectSameReading("generated " + std::to_string(i), input, static_cast<std::uint32_t>(i));
+    if (HasFailure()) return;
+  }
+}
+
+TEST(ReaderDifferentialTest, LineEndsAndCtrlZOnBlockBoundaries) {
+  // Declarations up to the end of the reader's first block, then the piece whose first byte
+  // lands `shift` bytes from it.
+  const std::string kDeclaration = "int f(int a,\r\n long b);\r\n";
+  const std::size_t kBlock = 1 << 16;
+  std::string head;
+  while (head.size() + kDeclaration.size() < kBlock - 8) head += kDeclaration;
+  for (const char* piece : {"\r\n", "\r\r\n", "\rx", "\r\x1a", "\x1a", "\r"}) {
+    for (int shift = -2; shift <= 1; ++shift) {
+      std::string input = head + std::string(kBlock + shift - head.size(), ' ');
+      input += piece;
+      input += "g(int c);\r\n";
+      ExpectSameReading("piece at " + std::to_string(kBlock + shift), input,
+                        static_cast<std::uint32_t>(shift + 3));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hubgen
