@@ -127,8 +127,12 @@ template <typename Stop>
 inline int SpecReader::ScanUntil(int from, Stop stop) {
   int i = from;
   for (;;) {
-    while (i < copied_ && !stop(buffer[i])) ++i;
-    if (i < copied_) {
+    // Locals, so that the loop keeps them in registers: a char store could alias the members.
+    const char* p = buffer + i;
+    const char* end = buffer + copied_;
+    while (p < end && !stop(*p)) ++p;
+    i = static_cast<int>(p - buffer);
+    if (p < end) {
       ReadTo(i + 1);
       return i;
     }
