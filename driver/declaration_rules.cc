@@ -93,10 +93,12 @@ void ForEachArgument(const char* callArguments, Visit visit) {
 }  // namespace
 
 bool IsCppKeyword(std::string_view word) {
-  if (word.empty() || word[0] < 'a' || word[0] > 'z') return false;
+  if (word.size() < 2 || word[0] < 'a' || word[0] > 'z') return false;  // none is shorter
   int letter = word[0] - 'a';
   for (int k = kByLetter.first[letter]; k < kByLetter.first[letter + 1]; ++k) {
-    if (kCppKeywords[k] == word) return true;
+    const std::string_view keyword = kCppKeywords[k];
+    // The length and the second letter tell most words apart without a comparison call.
+    if (keyword.size() == word.size() && keyword[1] == word[1] && keyword == word) return true;
   }
   return false;
 }

@@ -34,25 +34,10 @@ the return type ends in
 .BR & :
 the hub would return its default as
 .RB ( T& )0.
-.TP
-.IB name " is a reserved name"
-the channel's name is a C++ keyword (those of C++20 and the alternative tokens such as
-.BR and " and " xor_eq ),
-.BR NULL ", " Connect ", " Disconnect ", " ChannelStatus,
+@REFUSED_RESERVED@
 .BR Register " or " oRegister .
-.TP
-.IB name " is declared twice"
-an earlier channel has the same name.
-.TP
-.B "Default argument values can't be passed on"
-a parameter has a default value; the hub source repeats the list where none may stand.
-.TP
-.B "Invalid argument name."
-no argument name, but more than blanks and
-.B void
-between the parentheses, as in
-.BR "(const char *)" ;
-or an argument name that begins with a digit or is a C++ keyword.]=])
+@REFUSED_TWICE@
+@REFUSED_ARGUMENTS@]=])
 set(FILES "${COMMON_FILES}, with a pure virtual
 .BI Serve Name .
 .TP

@@ -28,30 +28,12 @@ which you supply; an example is installed as
 .I include/hubgen/CHANNEL.H
 (the CMake target
 .BR hubgen::example_channel ).]=])
-set(CLAUSES [=[
-.TP
-\fB[\fIdigits\fB]\fR and \fB{\fIdigits\fB}\fR
-accepted and checked (unsigned decimal digits), but not used: the broadcast hub has no default value.]=])
+set(CLAUSES [=[@CLAUSES_UNUSED@]=])
 set(REFUSED [=[
-.TP
-.IB name " is a reserved name"
-the channel's name is a C++ keyword (those of C++20 and the alternative tokens such as
-.BR and " and " xor_eq ),
-.BR NULL ", " Connect ", " Disconnect ", " ChannelStatus,
+@REFUSED_RESERVED@
 .BR Broadcaster ", " oBroadcaster ", " Channel " or " op .
-.TP
-.IB name " is declared twice"
-an earlier channel has the same name.
-.TP
-.B "Default argument values can't be passed on"
-a parameter has a default value; the hub source repeats the list where none may stand.
-.TP
-.B "Invalid argument name."
-no argument name, but more than blanks and
-.B void
-between the parentheses, as in
-.BR "(const char *)" ;
-or an argument name that begins with a digit or is a C++ keyword.
+@REFUSED_TWICE@
+@REFUSED_ARGUMENTS@
 .TP
 .B "op is a reserved name"
 an argument is named

@@ -27,23 +27,14 @@ which you supply; an example is installed as
 .I include/hubgen/CHANNEL.H
 (the CMake target
 .BR hubgen::example_channel ).]=])
-set(CLAUSES [=[
-.TP
-\fB[\fIdigits\fB]\fR and \fB{\fIdigits\fB}\fR
-accepted and checked (unsigned decimal digits), but not used: the roster hub has no default value.]=])
+set(CLAUSES [=[@CLAUSES_UNUSED@]=])
 set(REFUSED [=[
 .TP
 .B "void& is not a return type"
 there is no such type.
-.TP
-.IB name " is a reserved name"
-the channel's name is a C++ keyword (those of C++20 and the alternative tokens such as
-.BR and " and " xor_eq ),
-.BR NULL ", " Connect ", " Disconnect ", " ChannelStatus,
+@REFUSED_RESERVED@
 .BR Roster ", " oRoster ", " Channel ", " First " or " Next .
-.TP
-.IB name " is declared twice"
-an earlier channel has the same name.
+@REFUSED_TWICE@
 .PP
 The roster hub passes no arguments on, so parameter lists are not checked.]=])
 set(FILES "${COMMON_FILES}, with a pure virtual
