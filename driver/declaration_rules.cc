@@ -93,7 +93,9 @@ void ForEachArgument(const char* callArguments, Visit visit) {
 }  // namespace
 
 bool IsCppKeyword(std::string_view word) {
-  if (word.size() < 2 || word[0] < 'a' || word[0] > 'z') return false;  // none is shorter
+  // Every keyword is two or more characters long and begins and ends with a lowercase letter.
+  if (word.size() < 2 || word[0] < 'a' || word[0] > 'z') return false;
+  if (word.back() < 'a' || word.back() > 'z') return false;
   int letter = word[0] - 'a';
   for (int k = kByLetter.first[letter]; k < kByLetter.first[letter + 1]; ++k) {
     const std::string_view keyword = kCppKeywords[k];

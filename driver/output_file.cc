@@ -16,21 +16,20 @@ namespace {
 // One output file is open at a time, so one buffer serves them all. A hub source of a large
 // specification is over a megabyte: it goes out in a few large writes.
 char output_buffer[1 << 16];
-std::size_t output_used = 0;
 
 }  // namespace
 
-void OutputText::Append(const char* text, std::size_t n) {
-  while (n > sizeof output_buffer - output_used) {
-    std::size_t room = sizeof output_buffer - output_used;
-    std::memcpy(output_buffer + output_used, text, room);
-    output_used += room;
+void OutputText::AppendInBlocks(const char* text, std::size_t n) {
+  while (n > size_ - used_) {
+    std::size_t room = size_ - used_;
+    std::memcpy(buffer_ + used_, text, room);
+    used_ += room;
     text += room;
     n -= room;
     Flush();
   }
-  std::memcpy(output_buffer + output_used, text, n);
-  output_used += n;
+  std::memcpy(buffer_ + used_, text, n);
+  used_ += n;
 }
 
 void OutputText::Row(const char* format, ...) {
@@ -59,9 +58,9 @@ void OutputText::Row(const char* format, ...) {
 }
 
 bool OutputText::Flush() {
-  const char* data = output_buffer;
-  std::size_t left = output_used;
-  output_used = 0;
+  const char* data = buffer_;
+  std::size_t left = used_;
+  used_ = 0;
   while (left > 0 && !failed_) {
     ssize_t written = ::write(fd_, data, left);
     if (written < 0 && errno == EINTR) continue;
@@ -78,8 +77,7 @@ bool OutputText::Flush() {
 void WriteOutputFile(const char* fileName, const std::function<void(OutputText& out)>& write) {
   int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) OutputFileError(message::kUnableToOpen, fileName);
-  OutputText out(fd);
-  output_used = 0;
+  OutputText out(fd, output_buffer, sizeof output_buffer);
   write(out);
   bool failed = !out.Flush();
   failed = ::close(fd) != 0 || failed;

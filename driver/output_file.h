@@ -2,6 +2,7 @@
 #define HUBGEN_DRIVER_OUTPUT_FILE_H_
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 
 namespace hubgen {
@@ -24,12 +25,21 @@ class OutputText {
  private:
   friend void WriteOutputFile(const char* fileName,
                               const std::function<void(OutputText& out)>& write);
-  explicit OutputText(int fd) : fd_(fd) {}
-  void Append(const char* text, std::size_t n);
+  OutputText(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {}
+  void Append(const char* text, std::size_t n) {
+    if (n > size_ - used_) return AppendInBlocks(text, n);
+    std::memcpy(buffer_ + used_, text, n);
+    used_ += n;
+  }
+  // Appends a text that does not fit in the room left, a block at a time.
+  void AppendInBlocks(const char* text, std::size_t n);
   // Writes what the buffer holds; false once a write has failed.
   bool Flush();
 
   int fd_;
+  char* buffer_;
+  std::size_t size_;
+  std::size_t used_ = 0;
   bool failed_ = false;
 };
 

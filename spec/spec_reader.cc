@@ -1,6 +1,7 @@
 #include "spec/spec_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +9,44 @@ namespace hubgen {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
+
+// Runs of spaces, indentation and padding, are the longest stretches of a specification: they
+// are stepped over eight at a time.
+constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
+
+const char* SkipSpaces(const char* p, const char* end) {
+  for (std::uint64_t eight; end - p >= 8; p += 8) {
+    std::memcpy(&eight, p, 8);
+    if (eight != kEightSpaces) break;
+  }
+  return p;
+}
+
+const char* SkipSpacesBack(const char* begin, const char* p) {
+  for (std::uint64_t eight; p - begin >= 8; p -= 8) {
+    std::memcpy(&eight, p - 8, 8);
+    if (eight != kEightSpaces) break;
+  }
+  return p;
+}
+
+// Where the scans stop, as function objects, so that each scan is compiled with its test inline.
+struct NotBlank {
+  static constexpr bool kSpaceRuns = true;
+  bool operator()(char c) const { return !IsBlank(c); }
+};
+struct NotIdentifierChar {
+  static constexpr bool kSpaceRuns = false;
+  bool operator()(char c) const { return !IsIdentifierChar(c); }
+};
+struct NotDigit {
+  static constexpr bool kSpaceRuns = false;
+  bool operator()(char c) const { return !IsDigit(c); }
+};
+struct Parenthesis {
+  static constexpr bool kSpaceRuns = true;
+  bool operator()(char c) const { return c == '(' || c == ')'; }
+};
 
 }  // namespace
 
@@ -130,6 +169,7 @@ inline int SpecReader::ScanUntil(int from, Stop stop) {
     // Locals, so that the loop keeps them in registers: a char store could alias the members.
     const char* p = buffer + i;
     const char* end = buffer + copied_;
+    if constexpr (Stop::kSpaceRuns) p = SkipSpaces(p, end);
     while (p < end && !stop(*p)) ++p;
     i = static_cast<int>(p - buffer);
     if (p < end) {
@@ -146,20 +186,10 @@ inline int SpecReader::ScanUntil(int from, Stop stop) {
   }
 }
 
-namespace {
-
-// Where the scans stop; function objects, so that each scan is compiled with its test inline.
-constexpr auto IsNotBlank = [](char c) { return !IsBlank(c); };
-constexpr auto IsNotIdentifierChar = [](char c) { return !IsIdentifierChar(c); };
-constexpr auto IsNotDigit = [](char c) { return !IsDigit(c); };
-constexpr auto IsParenthesis = [](char c) { return c == '(' || c == ')'; };
-
-}  // namespace
-
 // token: blanks, then an optional skipped group, then an identifier or any one character
 const char* SpecReader::NextToken(std::int16_t* length) {
   position += tokenLength;
-  int start = ScanUntil(position, IsNotBlank);
+  int start = ScanUntil(position, NotBlank());
   position = static_cast<std::int16_t>(start < 0 ? fillCount : start);
   if (start < 0) return nullptr;
   if (buffer[position] == '(' && !SkipGroup()) return nullptr;
@@ -168,7 +198,7 @@ const char* SpecReader::NextToken(std::int16_t* length) {
     *length = 1;
     return buffer + position;
   }
-  int end = ScanUntil(position + 1, IsNotIdentifierChar);
+  int end = ScanUntil(position + 1, NotIdentifierChar());
   if (end < 0) return nullptr;
   tokenLength = static_cast<std::int16_t>(end - position);
   *length = tokenLength;
@@ -185,11 +215,11 @@ std::int16_t SpecReader::SkipGroup() {
         return 1;
       }
     } else if (--bracketDepth < 2) {
-      int after = ScanUntil(at + 1, IsNotBlank);
+      int after = ScanUntil(at + 1, NotBlank());
       position = static_cast<std::int16_t>(after < 0 ? fillCount : after);
       return after < 0 ? 0 : 1;
     }
-    at = ScanUntil(at + 1, IsParenthesis);
+    at = ScanUntil(at + 1, Parenthesis());
     if (at < 0) {
       position = fillCount;
       return 0;
@@ -200,7 +230,7 @@ std::int16_t SpecReader::SkipGroup() {
 // number: blanks, then a run of decimal digits; no digit there gives length 0
 const char* SpecReader::NextNumber(std::int16_t* length) {
   position += tokenLength;
-  int start = ScanUntil(position, IsNotBlank);
+  int start = ScanUntil(position, NotBlank());
   position = static_cast<std::int16_t>(start < 0 ? fillCount : start);
   if (start < 0) return nullptr;
   if (!IsDigit(buffer[position])) {
@@ -208,7 +238,7 @@ const char* SpecReader::NextNumber(std::int16_t* length) {
     *length = 0;
     return buffer + position;
   }
-  int end = ScanUntil(position + 1, IsNotDigit);
+  int end = ScanUntil(position + 1, NotDigit());
   if (end < 0) return nullptr;
   tokenLength = static_cast<std::int16_t>(end - position);
   *length = tokenLength;
@@ -216,7 +246,7 @@ const char* SpecReader::NextNumber(std::int16_t* length) {
 }
 
 const char* SpecReader::NameBefore(std::int16_t* length) const {
-  const char* end = buffer + position;  // one past the name
+  const char* end = SkipSpacesBack(buffer, buffer + position);  // one past the name
   while (end > buffer && IsBlank(end[-1])) --end;
   *length = 0;
   if (end == buffer) return buffer;
