@@ -41,8 +41,14 @@ elapsed() {
 middle() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 ratio() { awk "BEGIN{print $1 / $2}"; }
 
+# Peak resident memory in KiB, the median of 9 runs: a single run varies by a tenth.
 peak_kib() {
-  /usr/bin/time -v "$@" 2>&1 > /dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p'
+  local peaks=()
+  for ((run = 0; run < 9; run++)); do
+    peaks+=("$(/usr/bin/time -v "$@" 2>&1 > /dev/null |
+               sed -n 's/.*Maximum resident set size (kbytes): //p')")
+  done
+  middle "${peaks[@]}"
 }
 
 # Runs program $1 on specification $2 against the floors; prints its median time and the

@@ -47,7 +47,7 @@ inline bool IsIdentifierChar(char c) {
 // read in `buffer`; every token it hands out is a pointer into that buffer plus a length, valid
 // until the next Reset. `line` and `column` describe the newest character read into `buffer`.
 //
-// The file is taken in large blocks into a block buffer of the reader's own, where CR LF is
+// The file is taken in blocks into a block buffer of the reader's own, where CR LF is
 // folded to LF and the first Ctrl-Z ends the input; a character counts as read, for `buffer`,
 // the limit and the position, only when a token operation needs it, exactly as if the file were
 // read one character at a time.
@@ -79,6 +79,10 @@ struct SpecReader {
 
   // The line and column of the newest character read, for messages.
   Position Here() const;
+
+  // The file is taken this many bytes at a time into a block of the reader's own, with CR LF
+  // folded to LF and nothing from the first Ctrl-Z on.
+  static constexpr int kBlockSize = 1 << 14;
 
   std::FILE* file = nullptr;
   char buffer[kBufferSize] = {};
@@ -119,8 +123,6 @@ struct SpecReader {
   int copied_ = 0;
   // The characters of `buffer` that `line` and `column` count.
   mutable int counted_ = 0;
-  // The file, a block at a time, with CR LF folded to LF and nothing from the first Ctrl-Z on.
-  static constexpr int kBlockSize = 1 << 16;
   char block_[kBlockSize];
   const char* next_ = block_;  // the first character of the block not yet copied
   const char* end_ = block_;
