@@ -1,6 +1,5 @@
 #include "broadcast_gen/broadcast_writers.h"
 
-
 #include "driver/output_file.h"
 #include "spec/channel_table.h"
 

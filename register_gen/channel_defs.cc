@@ -1,6 +1,5 @@
 #include "register_gen/channel_defs.h"
 
-
 #include "driver/output_file.h"
 #include "spec/channel_table.h"
 

@@ -1,6 +1,5 @@
 #include "roster_gen/roster_writers.h"
 
-
 #include "driver/output_file.h"
 #include "register_gen/channel_defs.h"
 #include "spec/channel_table.h"
