@@ -23,6 +23,7 @@ foreach(generator IN LISTS HUBGEN_GENERATORS)
   set(HUBGEN_${upper}_EXECUTABLE "" CACHE FILEPATH
       "${generator} to run at build time (for cross builds)")
 endforeach()
+unset(upper)
 
 function(hubgen_generate target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR;OUT_VAR" "")

@@ -22,12 +22,7 @@ calls
 .BI Receive Name
 on every connected consumer in the order the list hands them out.
 Every Receive and Broadcast member returns void, whatever the declaration says.
-The class Channel comes from
-.BR CHANNEL.H ,
-which you supply; an example is installed as
-.I include/hubgen/CHANNEL.H
-(the CMake target
-.BR hubgen::example_channel ).]=])
+@CHANNEL_FROM@]=])
 set(CLAUSES [=[@CLAUSES_UNUSED@]=])
 set(REFUSED [=[
 @REFUSED_RESERVED@

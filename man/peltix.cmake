@@ -21,12 +21,7 @@ reports the list's state, and
 and
 .B Next
 hand out the connected servers one after the other.
-The class Channel comes from
-.BR CHANNEL.H ,
-which you supply; an example is installed as
-.I include/hubgen/CHANNEL.H
-(the CMake target
-.BR hubgen::example_channel ).]=])
+@CHANNEL_FROM@]=])
 set(CLAUSES [=[@CLAUSES_UNUSED@]=])
 set(REFUSED [=[
 .TP
