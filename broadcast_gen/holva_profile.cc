@@ -8,15 +8,20 @@ namespace hubgen {
 namespace {
 
 // The broadcast hub writes no return type, repeats the parameter list in its definitions and
-// passes every argument on by name inside a loop over `op`.
-void CheckDeclaration(const ChannelTable& table, Position at) {
-  const ChannelRecord& r = NewestRecord(table);
-  RefuseReservedName(r, {"Broadcaster", "oBroadcaster", "Channel", "op"}, at);
-  RefuseRepeatedName(table, at);
+// passes every argument on by name inside a loop over `op`, to the consumers it lists in
+// o<Name>Channel.
+void CheckDeclaration(const ChannelRecord& r, const ChannelTable& table, Position at) {
+  RefuseNulCharacter(r, at);
+  RefuseReservedName(r, {"Broadcaster", "oBroadcaster", "Channel", "op", "_brdcastr_h_"}, at);
+  RefuseRepeatedName(r, table, at);
+  RefuseMemberNameClash(r, table, {{"o", "Channel"}, {"Broadcast", ""}}, at);
+  RefuseComments(r, at);
   RefuseDefaultArguments(r, at);
+  RefuseRvalueReferences(r, at);
   RefuseUnnamedParameter(r, at);
   RefuseInvalidArgumentNames(r, at);
-  RefuseArgumentNamed(r, "op", at);
+  RefuseReservedArgumentNames(r, {"op", "_brdcastr_h_"}, {{"", ""}, {"o", "Channel"}}, at);
+  RefuseRepeatedArgumentNames(r, false, at);
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include "driver/declaration_rules.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
 #include "spec/channel_table.h"
+#include "spec/char_class.h"
+#include "spec/parse_support.h"
 #include "spec/spec_reader.h"
 
 namespace hubgen {
 namespace {
 
-// The keywords of C++20 and the alternative operator tokens, sorted for the binary search.
+// The keywords of C++20 and the alternative operator tokens, in alphabetical order, which the
+// index by first letter below relies on.
 // "final", "override", "import" and "module" are identifiers with a special meaning in some
 // places only, and stay allowed.
 constexpr std::string_view kCppKeywords[] = {
@@ -46,20 +51,6 @@ constexpr std::string_view kCppKeywords[] = {
     "xor",           "xor_eq",
 };
 
-// Blanks of C++ source: the reader's four, and vertical tab and form feed.
-bool IsSourceBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// The text between the parentheses of a parameter list, without the blanks at either end.
-std::string_view InnerText(const char* parameterText) {
-  std::string_view inner(parameterText);
-  inner = inner.substr(1, inner.size() - 2);
-  while (!inner.empty() && IsSourceBlank(inner.front())) inner.remove_prefix(1);
-  while (!inner.empty() && IsSourceBlank(inner.back())) inner.remove_suffix(1);
-  return inner;
-}
-
 // For each lowercase letter, the index of the first keyword that begins with it or a later
 // letter: every argument name is looked up, so a lookup compares only the few keywords of its
 // first letter.
@@ -77,17 +68,239 @@ struct LetterIndex {
 };
 constexpr LetterIndex kByLetter;
 
-// Calls `visit` with each name of a call's argument list, "(a, b)".
-template <typename Visit>
-void ForEachArgument(const char* callArguments, Visit visit) {
-  std::string_view list(callArguments);
-  list = list.substr(1, list.size() - 2);
-  while (!list.empty()) {
-    std::size_t comma = list.find(", ");
-    visit(list.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    list.remove_prefix(comma + 2);
+// The names that <stdio.h> and <stddef.h> declare in C17, in POSIX and in the GNU C library,
+// the names compilers predefine in GNU modes, and "std": a channel of such a name is not a type
+// in the hub sources.
+constexpr std::string_view kHeaderNames[] = {
+    "ptrdiff_t",
+    "size_t",
+    "max_align_t",
+    "nullptr_t",
+    "FILE",
+    "fpos_t",
+    "BUFSIZ",
+    "EOF",
+    "FOPEN_MAX",
+    "FILENAME_MAX",
+    "L_tmpnam",
+    "SEEK_CUR",
+    "SEEK_END",
+    "SEEK_SET",
+    "TMP_MAX",
+    "stderr",
+    "stdin",
+    "stdout",
+    "remove",
+    "rename",
+    "tmpfile",
+    "tmpnam",
+    "fclose",
+    "fflush",
+    "fopen",
+    "freopen",
+    "setbuf",
+    "setvbuf",
+    "fprintf",
+    "fscanf",
+    "printf",
+    "scanf",
+    "snprintf",
+    "sprintf",
+    "sscanf",
+    "vfprintf",
+    "vfscanf",
+    "vprintf",
+    "vscanf",
+    "vsnprintf",
+    "vsprintf",
+    "vsscanf",
+    "fgetc",
+    "fgets",
+    "fputc",
+    "fputs",
+    "getc",
+    "getchar",
+    "putc",
+    "putchar",
+    "puts",
+    "ungetc",
+    "fread",
+    "fwrite",
+    "fgetpos",
+    "fseek",
+    "fsetpos",
+    "ftell",
+    "rewind",
+    "clearerr",
+    "feof",
+    "ferror",
+    "perror",
+    "ctermid",
+    "dprintf",
+    "fdopen",
+    "fileno",
+    "flockfile",
+    "fmemopen",
+    "fseeko",
+    "ftello",
+    "ftrylockfile",
+    "funlockfile",
+    "getc_unlocked",
+    "getchar_unlocked",
+    "getdelim",
+    "getline",
+    "open_memstream",
+    "pclose",
+    "popen",
+    "putc_unlocked",
+    "putchar_unlocked",
+    "renameat",
+    "tempnam",
+    "vdprintf",
+    "L_ctermid",
+    "P_tmpdir",
+    "off_t",
+    "ssize_t",
+    "va_list",
+    "asprintf",
+    "vasprintf",
+    "fcloseall",
+    "fopencookie",
+    "cuserid",
+    "getw",
+    "putw",
+    "unix",
+    "linux",
+    "std",
+};
+
+// The macros among them, and NULL: an argument of such a name is replaced by the preprocessor.
+constexpr std::string_view kHeaderMacros[] = {
+    "NULL",     "BUFSIZ",   "EOF",     "FOPEN_MAX", "FILENAME_MAX", "L_tmpnam", "SEEK_CUR",
+    "SEEK_END", "SEEK_SET", "TMP_MAX", "L_ctermid", "P_tmpdir",     "unix",     "linux",
+};
+
+// The include guard of CHNNLDEF.H, which every program writes.
+constexpr std::string_view kChannelDefsGuard = "_chnnldef_h_";
+
+// The words that make a name before them a type rather than an argument name: "const Point".
+constexpr std::string_view kQualifiers[] = {"const", "volatile", "struct",  "class",
+                                            "enum",  "union",    "typename"};
+
+template <typename Words>
+bool IsOneOf(std::string_view word, const Words& words) {
+  for (std::string_view w : words) {
+    if (w == word) return true;
   }
+  return false;
+}
+
+// Blanks of C++ source: the reader's four, and vertical tab and form feed.
+bool IsSourceBlank(char c) { return IsBlank(c) || c == '\v' || c == '\f'; }
+
+// The text between the parentheses of a parameter list, without the blanks at either end.
+std::string_view InnerText(const char* parameterText) {
+  std::string_view inner(parameterText);
+  inner = inner.substr(1, inner.size() - 2);
+  while (!inner.empty() && IsSourceBlank(inner.front())) inner.remove_prefix(1);
+  while (!inner.empty() && IsSourceBlank(inner.back())) inner.remove_suffix(1);
+  return inner;
+}
+
+// True when `text` holds nothing but blanks and qualifier words.
+bool OnlyQualifiers(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (IsSourceBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !IsSourceBlank(text[end])) ++end;
+    if (!IsOneOf(text.substr(i, end - i), kQualifiers)) return false;
+    i = end;
+  }
+  return true;
+}
+
+// True when `name` is `prefix`, then `channel`, then `suffix`.
+bool IsMemberOf(std::string_view name, std::string_view channel, const MemberName& member) {
+  std::string_view prefix = member.prefix, suffix = member.suffix;
+  return name.size() == prefix.size() + channel.size() + suffix.size() &&
+         name.substr(0, prefix.size()) == prefix &&
+         name.substr(prefix.size(), channel.size()) == channel &&
+         name.substr(prefix.size() + channel.size()) == suffix;
+}
+
+// One parameter of a list, as the list's own commas divide it.
+struct Parameter {
+  std::string_view text;    // between the '(' or ',' that opens it and the ',' or ')' after it
+  std::string_view before;  // the text before its name
+  std::string_view name;    // the identifier characters that end it, before trailing blanks
+  bool OnlyWord() const { return std::all_of(before.begin(), before.end(), IsSourceBlank); }
+};
+
+Parameter ParameterOf(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && IsBlank(text[end - 1])) --end;
+  std::size_t start = end;
+  while (start > 0 && IsIdentifierChar(text[start - 1])) --start;
+  return {text, text.substr(0, start), text.substr(start, end - start)};
+}
+
+// The index of the last character of the nested group whose '(' is at `open`, as the reader
+// steps over it: inner pairs counted, then the blanks after it, and a '(' right after those,
+// which opens no group of its own.
+std::size_t GroupEnd(std::string_view list, std::size_t open) {
+  std::size_t i = open;
+  for (int depth = 0; i + 1 < list.size(); ++i) {
+    if (list[i] == '(') ++depth;
+    if (list[i] == ')' && --depth == 0) break;
+  }
+  while (i + 2 < list.size() && IsBlank(list[i + 1])) ++i;
+  if (i + 2 < list.size() && list[i + 1] == '(') ++i;
+  return i;
+}
+
+// Calls `visit` with each parameter of `record` in order, where a comma inside a nested group
+// divides none, exactly as the parser read the list.
+template <typename Visit>
+void ForEachParameter(const ChannelRecord& record, Visit visit) {
+  std::string_view list(record.parameterText);
+  std::size_t start = 1;
+  for (std::size_t i = 1; i + 1 < list.size(); ++i) {
+    if (list[i] == '(') i = GroupEnd(list, i);
+    if (list[i] != ',') continue;
+    visit(ParameterOf(list.substr(start, i - start)));
+    start = i + 1;
+  }
+  visit(ParameterOf(list.substr(start, list.size() - 1 - start)));
+}
+
+// Like ForEachParameter, over the parameters whose names the hub passes on: none when the list
+// names no argument.
+template <typename Visit>
+void ForEachArgument(const ChannelRecord& record, Visit visit) {
+  if (std::strcmp(record.callArguments, "()") != 0) ForEachParameter(record, visit);
+}
+
+// Ends the run with "NAME TEXT" for a name that stands inside a longer text.
+[[noreturn]] void RefuseName(Position at, std::string_view name, const char* text) {
+  char terminated[kBufferSize + 3];
+  std::size_t n = std::min(name.size(), sizeof terminated - 1);
+  std::memcpy(terminated, name.data(), n);
+  terminated[n] = '\0';
+  NameErrorAt(at, terminated, text);
+}
+
+// Whether a default's digits would stand for another value, or none, in the hub's code.
+bool IsUnreturnable(std::string_view digits, std::string_view returnType) {
+  if (digits.size() > 1 && digits[0] == '0') {
+    // An octal literal: the same value only below 8.
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    return digits.size() > 1 || (digits.size() == 1 && digits[0] >= '8');
+  }
+  std::string_view largest = returnType == "int" ? "2147483647" : "9223372036854775807";
+  return digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest);
 }
 
 }  // namespace
@@ -105,14 +318,16 @@ bool IsCppKeyword(std::string_view word) {
   return false;
 }
 
-const ChannelRecord& NewestRecord(const ChannelTable& table) {
-  return table.records[table.count - 1];
+void RefuseNulCharacter(const ChannelRecord& record, Position at) {
+  // The parameter text is copied up to its first NUL, so only a cut text lacks the ')'.
+  std::string_view text(record.parameterText);
+  if (text.empty() || text.back() != ')') SyntaxErrorAt(at, message::kNulInParameters);
 }
 
 void RefuseReservedName(const ChannelRecord& record, std::initializer_list<const char*> reserved,
                         Position at) {
   std::string_view name(record.name);
-  bool taken = IsCppKeyword(name);
+  bool taken = IsCppKeyword(name) || IsOneOf(name, kHeaderNames) || name == kChannelDefsGuard;
   for (const char* word : {"NULL", "Connect", "Disconnect", "ChannelStatus"}) {
     taken = taken || name == word;
   }
@@ -120,18 +335,44 @@ void RefuseReservedName(const ChannelRecord& record, std::initializer_list<const
   if (taken) NameErrorAt(at, record.name, message::kReservedName);
 }
 
-void RefuseRepeatedName(const ChannelTable& table, Position at) {
-  const char* name = NewestRecord(table).name;
-  for (int i = 0; i + 1 < table.count; ++i) {
-    if (std::strcmp(table.records[i].name, name) == 0) {
-      NameErrorAt(at, name, message::kDeclaredTwice);
+void RefuseRepeatedName(const ChannelRecord& record, const ChannelTable& table, Position at) {
+  for (const ChannelRecord* earlier = table.records; earlier != &record; ++earlier) {
+    if (std::strcmp(earlier->name, record.name) == 0) {
+      NameErrorAt(at, record.name, message::kDeclaredTwice);
     }
+  }
+}
+
+void RefuseMemberNameClash(const ChannelRecord& record, const ChannelTable& table,
+                           std::initializer_list<MemberName> members, Position at) {
+  for (const ChannelRecord* earlier = table.records; earlier != &record; ++earlier) {
+    for (const MemberName& member : members) {
+      if (IsMemberOf(record.name, earlier->name, member)) {
+        NameErrorAt(at, record.name, message::kDeclaredTwice);
+      }
+      if (IsMemberOf(earlier->name, record.name, member)) {
+        NameErrorAt(at, earlier->name, message::kDeclaredTwice);
+      }
+    }
+  }
+}
+
+void RefuseComments(const ChannelRecord& record, Position at) {
+  if (std::strstr(record.parameterText, "//") != nullptr ||
+      std::strstr(record.parameterText, "/*") != nullptr) {
+    SyntaxErrorAt(at, message::kCommentInParameters);
   }
 }
 
 void RefuseDefaultArguments(const ChannelRecord& record, Position at) {
   if (std::strchr(record.parameterText, '=') != nullptr) {
     SyntaxErrorAt(at, message::kDefaultArgument);
+  }
+}
+
+void RefuseRvalueReferences(const ChannelRecord& record, Position at) {
+  if (std::strstr(record.parameterText, "&&") != nullptr) {
+    SyntaxErrorAt(at, message::kRvalueReference);
   }
 }
 
@@ -142,16 +383,55 @@ void RefuseUnnamedParameter(const ChannelRecord& record, Position at) {
 }
 
 void RefuseInvalidArgumentNames(const ChannelRecord& record, Position at) {
-  ForEachArgument(record.callArguments, [&](std::string_view name) {
-    if (!IsIdentifierStart(name.front()) || IsCppKeyword(name)) {
-      SyntaxErrorAt(at, message::kInvalidArgument);
+  ForEachArgument(record, [&](const Parameter& p) {
+    bool invalid = p.name.empty() || !IsIdentifierStart(p.name.front()) || IsCppKeyword(p.name) ||
+                   OnlyQualifiers(p.before);
+    if (!invalid) {
+      char c = p.before.back();  // not all blank, so there is one
+      invalid = !(IsSourceBlank(c) || c == '*' || c == '&' || c == '>');
     }
+    if (invalid) SyntaxErrorAt(at, message::kInvalidArgument);
   });
 }
 
-void RefuseArgumentNamed(const ChannelRecord& record, const char* name, Position at) {
-  ForEachArgument(record.callArguments, [&](std::string_view argument) {
-    if (argument == name) NameErrorAt(at, name, message::kReservedName);
+void RefuseReservedArgumentNames(const ChannelRecord& record,
+                                 std::initializer_list<const char*> reserved,
+                                 std::initializer_list<MemberName> members, Position at) {
+  ForEachArgument(record, [&](const Parameter& p) {
+    bool taken = IsOneOf(p.name, kHeaderMacros) || p.name == kChannelDefsGuard;
+    for (const char* word : reserved) taken = taken || p.name == word;
+    for (const MemberName& member : members)
+      taken = taken || IsMemberOf(p.name, record.name, member);
+    if (taken) RefuseName(at, p.name, message::kReservedName);
+  });
+}
+
+void RefuseRepeatedArgumentNames(const ChannelRecord& record, bool skipOnlyWords, Position at) {
+  std::string_view seen[kMaxArguments];
+  int count = 0;
+  ForEachArgument(record, [&](const Parameter& p) {
+    if (skipOnlyWords && p.OnlyWord()) return;
+    if (std::find(seen, seen + count, p.name) != seen + count) {
+      RefuseName(at, p.name, message::kDeclaredTwice);
+    }
+    if (count < kMaxArguments) seen[count++] = p.name;
+  });
+}
+
+void RefuseUnreturnableDefault(const ChannelRecord& record, Position at) {
+  if (std::strcmp(record.returnType, "void") == 0) return;
+  if (!IsUnreturnable(record.defaultReturn, record.returnType)) return;
+  char bracketed[kBufferSize + 3];
+  std::snprintf(bracketed, sizeof bracketed, "[%s]", record.defaultReturn);
+  NameErrorAt(at, bracketed, message::kUnreturnableDefault);
+}
+
+void RefuseDefaultsBeforeOthers(const ChannelRecord& record, Position at) {
+  bool defaulted = false;
+  ForEachParameter(record, [&](const Parameter& p) {
+    bool hasDefault = p.text.find('=') != std::string_view::npos;
+    if (defaulted && !hasDefault) SyntaxErrorAt(at, message::kDefaultsMustComeLast);
+    defaulted = defaulted || hasDefault;
   });
 }
 

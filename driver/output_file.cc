@@ -33,6 +33,7 @@ void OutputText::AppendInBlocks(const char* text, std::size_t n) {
 }
 
 void OutputText::Row(const char* format, ...) {
+  if (!IsRowFormat(format)) FormatError(message::kBadRowFormat, format);
   std::va_list args;
   va_start(args, format);
   for (;;) {
@@ -49,7 +50,7 @@ void OutputText::Row(const char* format, ...) {
       char digits[16];
       char* end = std::to_chars(digits, digits + sizeof digits, va_arg(args, int)).ptr;
       Append(digits, end - digits);
-    } else {  // "%%"; the compiler refuses every other conversion in a literal format
+    } else {  // "%%", the only conversion left
       Append("%", 1);
     }
     format = percent + 2;

@@ -7,6 +7,14 @@
 
 namespace hubgen {
 
+// True when each '%' of `format` begins "%s", "%d" or "%%", the only conversions Row prints.
+constexpr bool IsRowFormat(const char* format) {
+  for (; *format != '\0'; ++format) {
+    if (*format == '%' && *++format != 's' && *format != 'd' && *format != '%') return false;
+  }
+  return true;
+}
+
 // The text of one output file as its writer appends it, row by row; it reaches the file in
 // blocks of 64 KiB. Only WriteOutputFile makes one.
 class OutputText {
@@ -19,8 +27,13 @@ class OutputText {
   // Appends a row: the format's characters, each "%s" replaced by the next text argument and
   // each "%d" by the next int, "%%" by '%'. The compiler checks the arguments against the
   // format, which must be a literal; an argument's text is copied as it stands, never read as a
-  // format.
-  void Row(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // format. Any other conversion fails the build under clang, and ends the run, naming the
+  // format, before anything of the row is appended.
+  void Row(const char* format, ...) __attribute__((format(printf, 2, 3)))
+#if defined(__clang__)
+  __attribute__((diagnose_if(!IsRowFormat(format), "a row prints only %s, %d and %%", "error")))
+#endif
+  ;
 
  private:
   friend void WriteOutputFile(const char* fileName,

@@ -3,16 +3,18 @@
 
 namespace hubgen {
 
+struct ChannelRecord;
 struct ChannelTable;
 struct Position;
 
 // Writes one output file from the filled table.
 using Writer = void (*)(const ChannelTable& table);
 
-// Checks the declaration just parsed, the table's newest record, as the program's files would
-// use it; `at` is the reader's position, on its ';'. Ends the run with a syntax error there when
-// the program refuses it.
-using DeclarationCheck = void (*)(const ChannelTable& table, Position at);
+// Checks the declaration just parsed, `record`, as the program's files would use it; `table`
+// holds it as its newest record, after the channels declared earlier. `at` is the reader's
+// position, on its ';'. Ends the run with a syntax error there when the program refuses it.
+using DeclarationCheck = void (*)(const ChannelRecord& record, const ChannelTable& table,
+                                  Position at);
 
 // What sets one program apart from the others.
 struct ProgramProfile {

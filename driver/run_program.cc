@@ -14,7 +14,9 @@ constexpr char kCopyrightNotice[] = "Copyright (C) Velmoran. All rights reserved
 }  // namespace
 
 void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTable* table) {
-  while (table->ParseChannel(reader)) profile.checkDeclaration(*table, reader->Here());
+  while (table->ParseChannel(reader)) {
+    profile.checkDeclaration(table->records[table->count - 1], *table, reader->Here());
+  }
 }
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {

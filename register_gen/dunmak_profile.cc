@@ -11,15 +11,22 @@ namespace hubgen {
 namespace {
 
 // The register hub returns a channel's default as "(type)digits", repeats the parameter list in
-// its definitions and passes every argument on by name.
-void CheckDeclaration(const ChannelTable& table, Position at) {
-  const ChannelRecord& r = NewestRecord(table);
+// its definitions and passes every argument on by name to the server it holds as
+// op<Name>Channel.
+void CheckDeclaration(const ChannelRecord& r, const ChannelTable& table, Position at) {
+  RefuseNulCharacter(r, at);
   if (std::strchr(r.returnType, '&') != nullptr) SyntaxErrorAt(at, message::kReferenceReturn);
-  RefuseReservedName(r, {"Register", "oRegister"}, at);
-  RefuseRepeatedName(table, at);
+  RefuseReservedName(r, {"Register", "oRegister", "_register_h_"}, at);
+  RefuseRepeatedName(r, table, at);
+  RefuseMemberNameClash(r, table, {{"op", "Channel"}, {"Execute", ""}}, at);
+  RefuseComments(r, at);
   RefuseDefaultArguments(r, at);
+  RefuseRvalueReferences(r, at);
   RefuseUnnamedParameter(r, at);
   RefuseInvalidArgumentNames(r, at);
+  RefuseReservedArgumentNames(r, {"_register_h_"}, {{"", ""}, {"op", "Channel"}}, at);
+  RefuseRepeatedArgumentNames(r, false, at);
+  RefuseUnreturnableDefault(r, at);
 }
 
 }  // namespace

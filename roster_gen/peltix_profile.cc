@@ -10,12 +10,18 @@
 namespace hubgen {
 namespace {
 
-// The roster hub passes no argument on, so only the return type and the names matter.
-void CheckDeclaration(const ChannelTable& table, Position at) {
-  const ChannelRecord& r = NewestRecord(table);
+// The roster hub passes no argument on, but its interface classes declare the parameter list as
+// written, so the list must still compile there.
+void CheckDeclaration(const ChannelRecord& r, const ChannelTable& table, Position at) {
+  RefuseNulCharacter(r, at);
   if (std::strcmp(r.returnType, "void&") == 0) SyntaxErrorAt(at, message::kVoidReference);
-  RefuseReservedName(r, {"Roster", "oRoster", "Channel", "First", "Next"}, at);
-  RefuseRepeatedName(table, at);
+  RefuseReservedName(r, {"Roster", "oRoster", "Channel", "First", "Next", "_roster_h_"}, at);
+  RefuseRepeatedName(r, table, at);
+  RefuseMemberNameClash(r, table, {{"o", "Channel"}}, at);
+  RefuseComments(r, at);
+  RefuseReservedArgumentNames(r, {"_roster_h_"}, {}, at);
+  RefuseRepeatedArgumentNames(r, true, at);
+  RefuseDefaultsBeforeOthers(r, at);
 }
 
 }  // namespace

@@ -64,7 +64,11 @@ int ChannelTable::ParseChannel(SpecReader* specReader) {
   reader->Reset();
   std::int16_t length = 0;
   const char* token = reader->NextToken(&length);
-  if (token == nullptr) return 0;
+  if (token == nullptr) {
+    // Only blanks may follow the last declaration: a word there is one cut off by the end.
+    if (reader->ReadOnlyBlanks()) return 0;
+    SyntaxError(message::kUnexpectedEnd);
+  }
   if (count >= kMaxChannels) ExecutionError(message::kTooManyChannels);
   current = &records[count];
 

@@ -28,7 +28,7 @@ struct ChannelTable {
   ~ChannelTable() { Release(); }
 
   // Reads the next declaration into records[count] and returns 1; returns 0 when only blanks
-  // remain. Fatal on any syntax error or limit.
+  // remain. Fatal on any syntax error or limit, and when the file ends inside a declaration.
   int ParseChannel(SpecReader* specReader);
 
   // Gives back the texts of every record, those of a declaration left unfinished included.

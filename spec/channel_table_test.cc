@@ -87,15 +87,38 @@ TEST_F(ChannelTableTest, DeclarationsGiveTheirSixTexts) {
   }
 }
 
-TEST_F(ChannelTableTest, BlanksOrALoneIdentifierAfterTheLastDeclarationEndTheReading) {
-  const char* kInputs[] = {"", " \n\t\r\n", "f();\ng(int a);\n\n  ", "f();\ng();\nabc"};
-  const int kCounts[] = {0, 0, 2, 2};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(kInputs[i]);
-    EXPECT_EQ(Parse(kInputs[i]), "");
-    EXPECT_EQ(table_.count, kCounts[i]);
+struct EndCase {
+  std::string input;
+  int count;         // records read
+  std::string line;  // "" when the reading ends cleanly
+};
+
+std::ostream& operator<<(std::ostream& out, const EndCase& c) { return out << c.input; }
+
+TEST_F(ChannelTableTest, OnlyBlanksMayFollowTheLastDeclaration) {
+  std::string twoHundred;
+  for (int i = 0; i < 200; ++i) twoHundred += "c" + std::to_string(i) + "();";
+  const EndCase kCases[] = {
+      {"", 0, ""},
+      {" \n\t\r\n", 0, ""},
+      {"f();\ng(int a);\n\n  ", 2, ""},
+      {"f();  \t\r\n  \r\n", 1, ""},
+      {"f();\x1a"
+       "int",
+       1, ""},
+      // A word after the last ';' used to be dropped silently, the run reported as a success.
+      {"f();\ng();\nabc", 2, "*** Syntax error: (3:3) Unexpected end-of-file. ***\n"},
+      {"int Open(int mode);\nint", 1, "*** Syntax error: (2:3) Unexpected end-of-file. ***\n"},
+      {"f();\n  abc", 1, "*** Syntax error: (2:5) Unexpected end-of-file. ***\n"},
+      {"f();\n  g\x1a h();", 1, "*** Syntax error: (2:3) Unexpected end-of-file. ***\n"},
+      // The cut-off word is no 201st declaration.
+      {twoHundred + "\nz", 200, "*** Syntax error: (2:1) Unexpected end-of-file. ***\n"},
+  };
+  for (const EndCase& c : kCases) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(Parse(c.input), c.line);
+    EXPECT_EQ(table_.count, c.count);
   }
-  EXPECT_STREQ(table_.records[1].name, "g");
 }
 
 struct BadCase {

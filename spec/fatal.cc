@@ -1,6 +1,7 @@
 #include "spec/fatal.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,6 +64,18 @@ void NameErrorAt(Position at, const char* name, const char* text) {
 
 void OutputFileError(const char* text, const char* fileName) {
   Fatal("*** Execution error: %s %s.\n", text, fileName);
+}
+
+void FormatError(const char* text, const char* format) {
+  // Row formats are short literals of the writers; a longer one is cut.
+  char shown[256];
+  std::size_t n = 0;
+  for (; *format != '\0' && n + 2 < sizeof shown; ++format) {
+    if (*format == '\n') shown[n++] = '\\';
+    shown[n++] = *format == '\n' ? 'n' : *format;
+  }
+  shown[n] = '\0';
+  Fatal("*** Execution error: %s %s ***\n", text, shown);
 }
 
 void UsageError(const char* usageText) { Fatal("%s", usageText); }

@@ -49,12 +49,20 @@ inline constexpr char kExpectedSemicolon[] = "Expected ;";
 inline constexpr char kReferenceReturn[] = "A register channel can't return a reference";
 inline constexpr char kVoidReference[] = "void& is not a return type";
 inline constexpr char kDefaultArgument[] = "Default argument values can't be passed on";
+inline constexpr char kDefaultsMustComeLast[] = "Default argument values must come last";
+inline constexpr char kNulInParameters[] = "A parameter list can't hold a NUL character";
+inline constexpr char kRvalueReference[] = "Rvalue references can't be passed on";
+inline constexpr char kCommentInParameters[] = "Comments can't stand in a parameter list";
 // Refused names, after the name.
 inline constexpr char kReservedName[] = "is a reserved name";
 inline constexpr char kDeclaredTwice[] = "is declared twice";
+// After a default value in its brackets.
+inline constexpr char kUnreturnableDefault[] = "can't be returned as written";
 // Output file errors, followed by the file's name.
 inline constexpr char kUnableToOpen[] = "Unable to open";
 inline constexpr char kUnableToWrite[] = "Unable to write";
+// A writer's own fault, followed by the format.
+inline constexpr char kBadRowFormat[] = "A row format holds a conversion that cannot be printed:";
 }  // namespace message
 
 // Each of these ends the run; none returns. When a handler returns, the default handler runs
@@ -72,6 +80,8 @@ inline constexpr char kUnableToWrite[] = "Unable to write";
 [[noreturn]] void NameErrorAt(Position at, const char* name, const char* text);
 // "*** Execution error: TEXT NAME.", for an output file.
 [[noreturn]] void OutputFileError(const char* text, const char* fileName);
+// "*** Execution error: TEXT FORMAT ***", with each line end of the format shown as "\n".
+[[noreturn]] void FormatError(const char* text, const char* format);
 // The program's usage line, as it stands.
 [[noreturn]] void UsageError(const char* usageText);
 

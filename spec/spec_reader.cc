@@ -1,6 +1,7 @@
 #include "spec/spec_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +57,7 @@ SpecReader::~SpecReader() {
 
 void SpecReader::Open(const char* name) {
   std::FILE* stream = std::fopen(name, "r");
+  if (stream == nullptr && errno == ENOMEM) ExecutionError(message::kOutOfMemory);
   if (stream == nullptr) FileError(message::kCantOpenFile, name);
   OpenStream(stream, name);
 }
@@ -161,6 +163,8 @@ Position SpecReader::Here() const {
   CountLines();
   return {line, column};
 }
+
+bool SpecReader::ReadOnlyBlanks() const { return std::all_of(buffer, buffer + fillCount, IsBlank); }
 
 template <typename Stop>
 inline int SpecReader::ScanUntil(int from, Stop stop) {

@@ -1,10 +1,10 @@
 #ifndef HUBGEN_SPEC_SPEC_READER_H_
 #define HUBGEN_SPEC_SPEC_READER_H_
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 
+#include "spec/char_class.h"
 #include "spec/fatal.h"
 
 namespace hubgen {
@@ -12,36 +12,6 @@ namespace hubgen {
 // One declaration may take at most this many characters of the file, counted from the
 // character after the previous declaration's ';'.
 constexpr std::int16_t kBufferSize = 1000;
-
-// Character classes, on the byte's value: bytes 0x80 to 0xFF belong to none of them.
-namespace char_class {
-enum : unsigned char { kBlank = 1, kIdentifierStart = 2, kDigit = 4 };
-
-constexpr unsigned char ClassOf(int c) {
-  if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return kBlank;
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return kIdentifierStart;
-  if (c >= '0' && c <= '9') return kDigit;
-  return 0;
-}
-
-constexpr std::array<unsigned char, 256> MakeTable() {
-  std::array<unsigned char, 256> table{};
-  for (int c = 0; c < 256; ++c) table[c] = ClassOf(c);
-  return table;
-}
-
-// The class bits of each byte, so that a scan tests one table entry a character.
-inline constexpr std::array<unsigned char, 256> kTable = MakeTable();
-
-inline bool Has(char c, unsigned char bits) { return kTable[static_cast<unsigned char>(c)] & bits; }
-}  // namespace char_class
-
-inline bool IsBlank(char c) { return char_class::Has(c, char_class::kBlank); }
-inline bool IsIdentifierStart(char c) { return char_class::Has(c, char_class::kIdentifierStart); }
-inline bool IsDigit(char c) { return char_class::Has(c, char_class::kDigit); }
-inline bool IsIdentifierChar(char c) {
-  return char_class::Has(c, char_class::kIdentifierStart | char_class::kDigit);
-}
 
 // The tokenizer over a channel specification file. It keeps the text of the declaration being
 // read in `buffer`; every token it hands out is a pointer into that buffer plus a length, valid
@@ -57,7 +27,8 @@ struct SpecReader {
   SpecReader& operator=(const SpecReader&) = delete;
   ~SpecReader();
 
-  // Opens the named file for reading; fatal when it cannot be opened.
+  // Opens the named file for reading; fatal when it cannot be opened, or when there is no
+  // memory for the stream.
   void Open(const char* fileName);
   // Reads from a stream the caller opened (a test or fuzz harness), closing any earlier one;
   // the reader closes it in turn.
@@ -79,6 +50,9 @@ struct SpecReader {
 
   // The line and column of the newest character read, for messages.
   Position Here() const;
+
+  // True when every character read since Reset is a blank.
+  bool ReadOnlyBlanks() const;
 
   // The file is taken this many bytes at a time into a block of the reader's own, with CR LF
   // folded to LF and nothing from the first Ctrl-Z on.

@@ -30,7 +30,6 @@ double* Server2::ServeScale (double factor) {}
 
 class Server3 : public Mix {
 public:
-    long ServeMix (int /* 100% of %s%n */ a, int b);
+ long ServeMix(int a, Table<100 % s % n> b);
 };
-long Server3::ServeMix (int /* 100% of %s%n */ a, int b) {}
-
+long Server3::ServeMix(int a, Table<100 % s % n> b) {}

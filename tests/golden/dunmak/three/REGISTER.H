@@ -26,7 +26,7 @@ public:
     int Disconnect (Mix *op);
     int ChannelStatus (Mix *)
     {return opMixChannel!=NULL;}
-    long ExecuteMix (int /* 100% of %s%n */ a, int b);
+    long ExecuteMix(int a, Table<100 % s % n> b);
 };
 
     extern Register    oRegister;

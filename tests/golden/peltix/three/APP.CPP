@@ -39,7 +39,6 @@ void Server2::ServeReset () {}
 
 class Server3 : public Weigh {
 public:
-    double ServeWeigh (double /* %s */ grams);
+ double ServeWeigh(Scaled<100 % s> grams);
 };
-double Server3::ServeWeigh (double /* %s */ grams) {}
-
+double Server3::ServeWeigh(Scaled<100 % s> grams) {}

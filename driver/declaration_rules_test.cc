@@ -1,0 +1,213 @@
+// What each program refuses as soon as a declaration is parsed, and what it still accepts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::string_literals;
+
+#include "driver/run_program.h"
+#include "spec/channel_table.h"
+#include "spec/spec_reader.h"
+#include "spec/test_support.h"
+#include "tests/all_profiles.h"
+
+namespace hubgen {
+namespace {
+
+// The line a program ends its reading with, or "" when it accepts the whole text.
+std::string ReadWith(const ProgramProfile& profile, const std::string& text) {
+  ThrowOnFatal throw_on_fatal;
+  SpecReader reader;
+  reader.OpenStream(StreamOf(text), "test.spec");
+  ChannelTable table;
+  try {
+    ReadChannels(profile, &reader, &table);
+  } catch (const FatalLine& line) {
+    return line.what();
+  }
+  return "";
+}
+
+// The text of the syntax error line: "(L:C) TEXT" becomes the whole line.
+std::string Refused(const std::string& where_and_text) {
+  return "*** Syntax error: " + where_and_text + ". ***\n";
+}
+
+struct RuleCase {
+  std::string input;
+  std::string dunmak;  // the line each program prints; "" where it accepts the input
+  std::string peltix;
+  std::string holva;
+};
+
+const std::string kRefReturn = "A register channel can't return a reference";
+const std::string kDefault = "Default argument values can't be passed on";
+const std::string kInvalid = "Invalid argument name.";
+const std::string kComments = "Comments can't stand in a parameter list";
+const std::string kRvalue = "Rvalue references can't be passed on";
+
+TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
+  const RuleCase kCases[] = {
+      // Return types: references in the register hub, void& in the roster hub.
+      {"int& f();", Refused("(1:9) " + kRefReturn), "", ""},
+      {"double & g(int a);", Refused("(1:18) " + kRefReturn), "", ""},
+      {"void& f();", Refused("(1:10) " + kRefReturn), Refused("(1:10) void& is not a return type"),
+       ""},
+      {"int* f(char *p);\nvoid *g(void);", "", "", ""},
+      // Keywords, alternative tokens and the names the hubs use.
+      {"int class();", Refused("(1:12) class is a reserved name"),
+       Refused("(1:12) class is a reserved name"), Refused("(1:12) class is a reserved name")},
+      {"delete(int a);", Refused("(1:14) delete is a reserved name"),
+       Refused("(1:14) delete is a reserved name"), Refused("(1:14) delete is a reserved name")},
+      {"xor_eq();", Refused("(1:9) xor_eq is a reserved name"),
+       Refused("(1:9) xor_eq is a reserved name"), Refused("(1:9) xor_eq is a reserved name")},
+      {"NULL();", Refused("(1:7) NULL is a reserved name"),
+       Refused("(1:7) NULL is a reserved name"), Refused("(1:7) NULL is a reserved name")},
+      {"int Connect(int a);", Refused("(1:19) Connect is a reserved name"),
+       Refused("(1:19) Connect is a reserved name"), Refused("(1:19) Connect is a reserved name")},
+      {"\n  ChannelStatus();", Refused("(2:18) ChannelStatus is a reserved name"),
+       Refused("(2:18) ChannelStatus is a reserved name"),
+       Refused("(2:18) ChannelStatus is a reserved name")},
+      {"Register();", Refused("(1:11) Register is a reserved name"), "", ""},
+      {"oRegister();", Refused("(1:12) oRegister is a reserved name"), "", ""},
+      {"Roster();", "", Refused("(1:9) Roster is a reserved name"), ""},
+      {"First();", "", Refused("(1:8) First is a reserved name"), ""},
+      {"long Next(int a);", "", Refused("(1:17) Next is a reserved name"), ""},
+      {"Channel();", "", Refused("(1:10) Channel is a reserved name"),
+       Refused("(1:10) Channel is a reserved name")},
+      {"oBroadcaster();", "", "", Refused("(1:15) oBroadcaster is a reserved name")},
+      {"op();", "", "", Refused("(1:5) op is a reserved name")},
+      // Words that are no keywords, and names that differ in case only.
+      {"int final(int override);\nimport(int module);", "", "", ""},
+      {"f();\nF();\nregister_(int null);", "", "", ""},
+      // A name given twice.
+      {"f();\nint g();\nlong f(int a);", Refused("(3:14) f is declared twice"),
+       Refused("(3:14) f is declared twice"), Refused("(3:14) f is declared twice")},
+      // Default values, and lists that would pass on nothing or a wrong name.
+      {"long Read(int handle, long n = 5);", Refused("(1:34) " + kDefault), "",
+       Refused("(1:34) " + kDefault)},
+      {"f(const char *);", Refused("(1:16) " + kInvalid), "", Refused("(1:16) " + kInvalid)},
+      {"f(int values[]);", Refused("(1:16) " + kInvalid), "", Refused("(1:16) " + kInvalid)},
+      {"f(const void);", Refused("(1:14) " + kInvalid), "", Refused("(1:14) " + kInvalid)},
+      {"f();\ng(void);\nh( void\t);\nk( \x0b\x0c );", "", "", ""},
+      {"f(int 6x);", Refused("(1:10) " + kInvalid), "", Refused("(1:10) " + kInvalid)},
+      {"f(int a, int);", Refused("(1:14) " + kInvalid), "", Refused("(1:14) " + kInvalid)},
+      {"f(void, int a);", Refused("(1:15) " + kInvalid), "", Refused("(1:15) " + kInvalid)},
+      {"f(int op);", "", "", Refused("(1:10) op is a reserved name")},
+      {"f(int ops, int opt);", "", "", ""},
+      // The first rule that fails gives the line.
+      {"int& Connect(int a = 1);", Refused("(1:24) " + kRefReturn),
+       Refused("(1:24) Connect is a reserved name"), Refused("(1:24) Connect is a reserved name")},
+      {"void& op(int a = 1);", Refused("(1:20) " + kRefReturn),
+       Refused("(1:20) void& is not a return type"), Refused("(1:20) op is a reserved name")},
+      {"g();\ng(int a = 1);", Refused("(2:13) g is declared twice"),
+       Refused("(2:13) g is declared twice"), Refused("(2:13) g is declared twice")},
+      {"f(int op, int);", Refused("(1:15) " + kInvalid), "", Refused("(1:15) " + kInvalid)},
+      // A NUL byte used to cut the parameter text short in every file; it comes first.
+      {"int Open(int mode);\nvoid Close(int handle\0);"s,
+       Refused("(2:24) A parameter list can't hold a NUL character"),
+       Refused("(2:24) A parameter list can't hold a NUL character"),
+       Refused("(2:24) A parameter list can't hold a NUL character")},
+      {"int& class(\0);"s, Refused("(1:14) A parameter list can't hold a NUL character"),
+       Refused("(1:14) A parameter list can't hold a NUL character"),
+       Refused("(1:14) A parameter list can't hold a NUL character")},
+      // Argument names the hub's own code means another thing by: dunmak used to crash on the
+      // first, holva's hub did not compile on the second.
+      {"int Read(void *opReadChannel);", Refused("(1:30) opReadChannel is a reserved name"), "",
+       ""},
+      {"void Tick(int oTickChannel);", "", "", Refused("(1:28) oTickChannel is a reserved name")},
+      {"int f(int opgChannel, int ogChannel);", "", "", ""},
+      {"void Level(int Level);", Refused("(1:22) Level is a reserved name"), "",
+       Refused("(1:22) Level is a reserved name")},
+      {"void Send(int NULL);", Refused("(1:20) NULL is a reserved name"),
+       Refused("(1:20) NULL is a reserved name"), Refused("(1:20) NULL is a reserved name")},
+      {"f(int EOF);", Refused("(1:11) EOF is a reserved name"),
+       Refused("(1:11) EOF is a reserved name"), Refused("(1:11) EOF is a reserved name")},
+      {"f(enum Color BUFSIZ);", Refused("(1:21) BUFSIZ is a reserved name"),
+       Refused("(1:21) BUFSIZ is a reserved name"), Refused("(1:21) BUFSIZ is a reserved name")},
+      {"f(int _chnnldef_h_);", Refused("(1:20) _chnnldef_h_ is a reserved name"),
+       Refused("(1:20) _chnnldef_h_ is a reserved name"),
+       Refused("(1:20) _chnnldef_h_ is a reserved name")},
+      {"f(int stdin, int size_t, int rename);", "", "", ""},
+      // An argument given twice; peltix counts no name that is the only word of its parameter.
+      {"int Mix(int a, int b, int a);", Refused("(1:29) a is declared twice"),
+       Refused("(1:29) a is declared twice"), Refused("(1:29) a is declared twice")},
+      {"f(int a, long a);", Refused("(1:17) a is declared twice"),
+       Refused("(1:17) a is declared twice"), Refused("(1:17) a is declared twice")},
+      {"f(int, int);\ng(Point, Point);", Refused("(1:12) " + kInvalid), "",
+       Refused("(1:12) " + kInvalid)},
+      // Names that are types, or no names the hub could pass on.
+      {"int f(Point, int a);", Refused("(1:20) " + kInvalid), "", Refused("(1:20) " + kInvalid)},
+      {"f(const Point, int a);", Refused("(1:22) " + kInvalid), "", Refused("(1:22) " + kInvalid)},
+      {"int f(std::map<A, B> m);", Refused("(1:24) " + kInvalid), "",
+       Refused("(1:24) " + kInvalid)},
+      {"int f(short ma\xc3\x9f_e);", Refused("(1:20) " + kInvalid), "",
+       Refused("(1:20) " + kInvalid)},
+      // peltix reads the last word of "a$b" as the name, as every program does.
+      {"int F(int b, int a$b);", Refused("(1:22) " + kInvalid),
+       Refused("(1:22) b is declared twice"), Refused("(1:22) " + kInvalid)},
+      {"int f(const char *const p, Point*q, std::vector<int>v, int&r, int a);", "", "", ""},
+      {"f(const struct S s, volatile int v, enum Color c);", "", "", ""},
+      // Comments and rvalue references.
+      {"void* Get(/* a, b */ void *t);", Refused("(1:30) " + kComments),
+       Refused("(1:30) " + kComments), Refused("(1:30) " + kComments)},
+      {"int Copy(int dst,\n int src // copied into dst\n);", Refused("(3:2) " + kComments),
+       Refused("(3:2) " + kComments), Refused("(3:2) " + kComments)},
+      {"int f(std::string &&s);", Refused("(1:23) " + kRvalue), "", Refused("(1:23) " + kRvalue)},
+      // Names the included headers declare, and the include guards.
+      {"int rename(int a);", Refused("(1:18) rename is a reserved name"),
+       Refused("(1:18) rename is a reserved name"), Refused("(1:18) rename is a reserved name")},
+      {"int std(int a);", Refused("(1:15) std is a reserved name"),
+       Refused("(1:15) std is a reserved name"), Refused("(1:15) std is a reserved name")},
+      {"Rename(int read, int write);\nread();\nwrite();", "", "", ""},
+      {"_chnnldef_h_();", Refused("(1:15) _chnnldef_h_ is a reserved name"),
+       Refused("(1:15) _chnnldef_h_ is a reserved name"),
+       Refused("(1:15) _chnnldef_h_ is a reserved name")},
+      {"_register_h_();", Refused("(1:15) _register_h_ is a reserved name"), "", ""},
+      {"_roster_h_();", "", Refused("(1:13) _roster_h_ is a reserved name"), ""},
+      {"_brdcastr_h_();", "", "", Refused("(1:15) _brdcastr_h_ is a reserved name")},
+      // A channel named like a member the hub declares for another, in either order.
+      {"Trade(int a); oTradeChannel(int b);", "", Refused("(1:35) oTradeChannel is declared twice"),
+       Refused("(1:35) oTradeChannel is declared twice")},
+      {"opFooChannel(); Foo();", Refused("(1:22) opFooChannel is declared twice"), "", ""},
+      {"ExecuteFoo(int b);\nFoo(int a);", Refused("(2:11) ExecuteFoo is declared twice"), "", ""},
+      {"Foo(int a);\nBroadcastFoo(int b);", "", "",
+       Refused("(2:20) BroadcastFoo is declared twice")},
+      // Defaults that would not come back as written.
+      {"int f(int a) [08];", Refused("(1:18) [08] can't be returned as written"), "", ""},
+      {"int f() [010];", Refused("(1:14) [010] can't be returned as written"), "", ""},
+      {"int f() [2147483648];", Refused("(1:21) [2147483648] can't be returned as written"), "",
+       ""},
+      {"long g() [9223372036854775808];",
+       Refused("(1:31) [9223372036854775808] can't be returned as written"), "", ""},
+      {"void f(int a) [08];\nint h() [007];\ndouble k() [2147483648];\n"
+       "long g() [9223372036854775807];\nint* p() [00];\nint i() [2147483647];",
+       "", "", ""},
+      // Default values: none in the hubs that pass arguments on, only last ones in peltix.
+      {"f(int a = 5, double b);", Refused("(1:23) " + kDefault),
+       Refused("(1:23) Default argument values must come last"), Refused("(1:23) " + kDefault)},
+      {"f(int a, double b = 1.5, int c = 2);", Refused("(1:36) " + kDefault), "",
+       Refused("(1:36) " + kDefault)},
+      // The order of the newer rules.
+      {"f(int a, int a, int op);", Refused("(1:24) a is declared twice"),
+       Refused("(1:24) a is declared twice"), Refused("(1:24) op is a reserved name")},
+      {"f(int a = 1 /* x */);", Refused("(1:21) " + kComments), Refused("(1:21) " + kComments),
+       Refused("(1:21) " + kComments)},
+      {"f(int&&);", Refused("(1:9) " + kRvalue), "", Refused("(1:9) " + kRvalue)},
+      {"f(int NULL, Point);", Refused("(1:19) " + kInvalid),
+       Refused("(1:19) NULL is a reserved name"), Refused("(1:19) " + kInvalid)},
+      // A refused declaration ends the reading before a later syntax error is met.
+      {"f(int a = 1);\ng(", Refused("(1:13) " + kDefault), Refused("(2:2) Unexpected end-of-file"),
+       Refused("(1:13) " + kDefault)},
+  };
+  for (const RuleCase& c : kCases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(ReadWith(kDunmakProfile, c.input), c.dunmak);
+    EXPECT_EQ(ReadWith(kPeltixProfile, c.input), c.peltix);
+    EXPECT_EQ(ReadWith(kHolvaProfile, c.input), c.holva);
+  }
+}
+
+}  // namespace
+}  // namespace hubgen

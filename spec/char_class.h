@@ -1,0 +1,44 @@
+#ifndef HUBGEN_SPEC_CHAR_CLASS_H_
+#define HUBGEN_SPEC_CHAR_CLASS_H_
+
+// The classes of the characters of a specification, decided on the byte's value: bytes 0x80 to
+// 0xFF belong to none of them.
+
+#include <array>
+
+namespace hubgen {
+namespace char_class {
+enum : unsigned char { kBlank = 1, kIdentifierStart = 2, kDigit = 4 };
+
+constexpr unsigned char ClassOf(int c) {
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return kBlank;
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return kIdentifierStart;
+  if (c >= '0' && c <= '9') return kDigit;
+  return 0;
+}
+
+constexpr std::array<unsigned char, 256> MakeTable() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = ClassOf(c);
+  return table;
+}
+
+// The class bits of each byte, so that a scan tests one table entry a character.
+inline constexpr std::array<unsigned char, 256> kTable = MakeTable();
+
+inline bool Has(char c, unsigned char bits) { return kTable[static_cast<unsigned char>(c)] & bits; }
+}  // namespace char_class
+
+// Space, tab, line feed and carriage return; vertical tab and form feed are no blanks.
+inline bool IsBlank(char c) { return char_class::Has(c, char_class::kBlank); }
+// An ASCII letter or '_'.
+inline bool IsIdentifierStart(char c) { return char_class::Has(c, char_class::kIdentifierStart); }
+inline bool IsDigit(char c) { return char_class::Has(c, char_class::kDigit); }
+// An ASCII letter, a digit or '_'.
+inline bool IsIdentifierChar(char c) {
+  return char_class::Has(c, char_class::kIdentifierStart | char_class::kDigit);
+}
+
+}  // namespace hubgen
+
+#endif  // HUBGEN_SPEC_CHAR_CLASS_H_
