@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (the fuzz preset: clang, libFuzzer, AddressSanitizer and UBSan) and
-# runs both side by side for SECONDS each.
+# runs all three side by side for SECONDS each.
 # usage: fuzz/run.sh [SECONDS_EACH]     (default 60; for a long run give 36000 or more)
 set -euo pipefail
 cd "$(dirname "$0")/.."

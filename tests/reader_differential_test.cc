@@ -13,106 +13,23 @@
 #include <vector>
 
 #include "spec/spec_reader.h"
-#include "spec/test_support.h"
 #include "tests/program_runner.h"
-#include "tests/reference_reader.h"
+#include "tests/reader_trace.h"
 
 namespace hubgen {
 namespace {
-
-Position Here(const SpecReader& reader) { return reader.Here(); }
-Position Here(const ReferenceReader& reader) {
-  return {static_cast<std::int32_t>(reader.line), static_cast<std::int32_t>(reader.column)};
-}
-
-// One line per operation: what it returned and the counters after it; the last line is the
-// message the input ended with, if any. Operations are chosen by `seed`, the same for both.
-template <typename Reader, typename Length, typename Run>
-std::vector<std::string> Trace(Reader& reader, std::uint32_t seed, Run run_guarded) {
-  std::vector<std::string> lines;
-  std::mt19937 choose(seed);
-  run_guarded([&] {
-    for (;;) {
-      reader.Reset();
-      for (int step = 0;; ++step) {
-        int pick = choose() % 10;
-        Length length = -1;
-        const char* result = nullptr;
-        const char* op = pick < 7 ? "token" : pick < 9 ? "number" : "name";
-        if (pick < 7) {
-          result = reader.NextToken(&length);
-        } else if (pick < 9) {
-          result = reader.NextNumber(&length);
-        } else {
-          result = reader.NameBefore(&length);
-        }
-        std::ostringstream line;
-        line << op << " ";
-        if (result == nullptr) {
-          line << "end";
-        } else {
-          line << (result - reader.buffer) << "+" << length << " '"
-               << std::string(result, length > 0 ? length : 0) << "'";
-        }
-        Position at = Here(reader);
-        line << " fill " << reader.fillCount << " pos " << reader.position << " len "
-             << reader.tokenLength << " depth " << reader.bracketDepth << " at " << at.line << ":"
-             << at.column;
-        lines.push_back(line.str());
-        if (result == nullptr) return;
-        if (pick < 7 && *result == ';') break;
-        if (step > 2000) break;
-      }
-      lines.push_back("text '" + std::string(reader.buffer, reader.fillCount) + "'");
-    }
-  });
-  return lines;
-}
-
-std::vector<std::string> RealTrace(const std::string& input, std::uint32_t seed) {
-  ThrowOnFatal throw_on_fatal;
-  SpecReader reader;
-  reader.OpenStream(StreamOf(input), "test.spec");
-  std::vector<std::string> lines;
-  std::string message;
-  lines = Trace<SpecReader, std::int16_t>(reader, seed, [&](auto body) {
-    try {
-      body();
-    } catch (const FatalLine& line) {
-      message = line.what();
-    }
-  });
-  lines.push_back(message);
-  return lines;
-}
-
-std::vector<std::string> ReferenceTrace(const std::string& input, std::uint32_t seed) {
-  ReferenceReader reader(input);
-  std::string message;
-  std::vector<std::string> lines = Trace<ReferenceReader, int>(reader, seed, [&](auto body) {
-    try {
-      body();
-    } catch (const ReferenceError& line) {
-      message = line.what();
-    }
-  });
-  lines.push_back(message);
-  return lines;
-}
 
 // Compares the two traces of one input; names the input and the first step that differs.
 void ExpectSameReading(const std::string& name, const std::string& input, std::uint32_t seed) {
   std::vector<std::string> real = RealTrace(input, seed);
   std::vector<std::string> reference = ReferenceTrace(input, seed);
-  std::size_t n = std::min(real.size(), reference.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (real[i] != reference[i]) {
-      ADD_FAILURE() << name << ", step " << i << ":\n  reader:    " << real[i]
-                    << "\n  reference: " << reference[i];
-      return;
-    }
-  }
-  EXPECT_EQ(real.size(), reference.size()) << name;
+  long i = FirstDifference(real, reference);
+  if (i < 0) return;
+  auto at = [&](const std::vector<std::string>& trace) {
+    return static_cast<std::size_t>(i) < trace.size() ? trace[i] : "(no more steps)";
+  };
+  ADD_FAILURE() << name << ", step " << i << ":\n  reader:    " << at(real)
+                << "\n  reference: " << at(reference);
 }
 
 TEST(ReaderDifferentialTest, SpecificationsOfTheTestsExamplesAndFuzzCorpus) {

@@ -1,0 +1,29 @@
+// Runs the reader over each input beside the plain reference reader, operation by operation,
+// and stops at the first difference: the same tokens, numbers, positions, messages and
+// declaration texts, or the input is a finding.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/reader_trace.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string input(reinterpret_cast<const char*>(data), size);
+  // The mix of token, number and name operations comes from the input's first bytes, so that
+  // the fuzzer steers it too.
+  std::uint32_t seed = 0;
+  for (std::size_t i = 0; i < size && i < 4; ++i) seed = seed << 8 | data[i];
+  std::vector<std::string> real = hubgen::RealTrace(input, seed);
+  std::vector<std::string> reference = hubgen::ReferenceTrace(input, seed);
+  long i = hubgen::FirstDifference(real, reference);
+  if (i < 0) return 0;
+  auto at = [&](const std::vector<std::string>& trace) {
+    return static_cast<std::size_t>(i) < trace.size() ? trace[i] : "(no more steps)";
+  };
+  std::fprintf(stderr, "step %ld differs\n  reader:    %s\n  reference: %s\n", i,
+               at(real).c_str(), at(reference).c_str());
+  std::abort();
+}
