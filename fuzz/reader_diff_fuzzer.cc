@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto at = [&](const std::vector<std::string>& trace) {
     return static_cast<std::size_t>(i) < trace.size() ? trace[i] : "(no more steps)";
   };
-  std::fprintf(stderr, "step %ld differs\n  reader:    %s\n  reference: %s\n", i,
-               at(real).c_str(), at(reference).c_str());
+  std::fprintf(stderr, "step %ld differs\n  reader:    %s\n  reference: %s\n", i, at(real).c_str(),
+               at(reference).c_str());
   std::abort();
 }

@@ -1,0 +1,549 @@
+// Writes plausible specifications from a seed and runs a generator on each. For every one it
+// accepts, it writes servers that record what arrives and a client that calls every channel
+// through the hub and checks the value returned, every argument and the default of a channel
+// with no server; it compiles that with the hub at C++11 and C++20 with warnings as errors,
+// and runs it. For every one it refuses, the message must name one of the refusal rules.
+//
+// usage: generated_hubs PROGRAM GENERATOR EXAMPLE_CHANNEL_H COMPILER COUNT SEED WORK_DIR
+//   PROGRAM: dunmak, peltix or holva; SEED: a number, or "clock" for one of the moment's
+//   The folder of a specification that failed is kept in WORK_DIR.
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Hub { kRegister, kRoster, kBroadcast };
+
+// A parameter type: how a declaration spells it before the name, the client's variable that is
+// passed, and what the server records of what arrived.
+struct ArgType {
+  const char* spelled;
+  const char* variable;
+  enum Passing { kValue, kAddress, kReference } passing;
+  const char* recordType;
+  const char* values[3];
+};
+
+// clang-format off
+const ArgType kArgTypes[] = {
+    {"int ", "int", ArgType::kValue, "int", {"7", "-3", "123456"}},
+    {"long ", "long", ArgType::kValue, "long", {"70000000000L", "-1L", "5L"}},
+    {"short ", "short", ArgType::kValue, "short", {"12", "-7", "300"}},
+    {"unsigned ", "unsigned", ArgType::kValue, "unsigned", {"4000000000u", "1u", "9u"}},
+    {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"1UL", "2UL", "3UL"}},
+    {"char ", "char", ArgType::kValue, "char", {"'x'", "'A'", "'0'"}},
+    {"bool ", "bool", ArgType::kValue, "bool", {"true", "false", "true"}},
+    {"float ", "float", ArgType::kValue, "float", {"1.5f", "-0.25f", "3.0f"}},
+    {"double ", "double", ArgType::kValue, "double", {"2.75", "-1e10", "0.5"}},
+    {"size_t ", "size_t", ArgType::kValue, "size_t", {"42", "0", "1000000"}},
+    {"const char *", "const char *", ArgType::kValue, "const char *", {"\"alpha\"", "\"\"", "\"z z\""}},
+    {"const char* ", "const char *", ArgType::kValue, "const char *", {"\"beta\"", "\"q\"", "\"\""}},
+    {"char *const ", "char *", ArgType::kValue, "char *", {"0", "0", "0"}},
+    {"int *", "int", ArgType::kAddress, "int *", {"1", "2", "3"}},
+    {"const double* ", "double", ArgType::kAddress, "const double *", {"1.0", "2.0", "3.0"}},
+    {"volatile int *", "volatile int", ArgType::kAddress, "volatile int *", {"4", "5", "6"}},
+    {"int &", "int", ArgType::kReference, "int *", {"8", "9", "10"}},
+    {"int&", "int", ArgType::kReference, "int *", {"11", "12", "13"}},
+    {"const Point &", "Point", ArgType::kReference, "const Point *", {"{1, 2}", "{0, 0}", "{-5, 6}"}},
+    {"Point ", "Point", ArgType::kValue, "Point", {"{3, 4}", "{7, 8}", "{0, 1}"}},
+    {"struct Point ", "Point", ArgType::kValue, "Point", {"{5, 5}", "{1, 0}", "{2, 9}"}},
+    {"const struct Point *", "Point", ArgType::kAddress, "const Point *", {"{1, 1}", "{2, 2}", "{3, 3}"}},
+    {"Point*", "Point", ArgType::kAddress, "Point *", {"{4, 4}", "{5, 5}", "{6, 6}"}},
+    {"enum Color ", "Color", ArgType::kValue, "Color", {"kRed", "kBlue", "kGreen"}},
+    {"Color ", "Color", ArgType::kValue, "Color", {"kGreen", "kRed", "kBlue"}},
+    {"std::string ", "std::string", ArgType::kValue, "std::string", {"\"s1\"", "\"\"", "\"two words\""}},
+    {"const std::string &", "std::string", ArgType::kReference, "const std::string *", {"\"r\"", "\"\"", "\"x y\""}},
+    {"std::vector<int>", "std::vector<int>", ArgType::kValue, "std::vector<int>", {"std::vector<int>(3, 7)", "std::vector<int>()", "std::vector<int>(1, 2)"}},
+    {"const std::vector<int> &", "std::vector<int>", ArgType::kReference, "const std::vector<int> *", {"std::vector<int>(2, 1)", "std::vector<int>()", "std::vector<int>(4, 4)"}},
+};
+// clang-format on
+
+// A return type, with the value a server returns and, for the register hub, whether a default
+// may stand after it.
+struct ReturnType {
+  const char* spelled;
+  const char* type;      // as the hub declares it
+  const char* returned;  // what the server returns; "g_..." names a global of the client
+  bool reference;
+};
+
+// clang-format off
+const ReturnType kReturnTypes[] = {
+    {"", "void", "", false},
+    {"void ", "void", "", false},
+    {"int ", "int", "1001", false},
+    {"long ", "long", "5000000000L", false},
+    {"float ", "float", "0.5f", false},
+    {"double ", "double", "-2.25", false},
+    {"int* ", "int*", "&g_int", false},
+    {"int *", "int*", "&g_int", false},
+    {"void * ", "void*", "&g_int", false},
+    {"double*", "double*", "&g_double", false},
+    {"long\n", "long", "-77L", false},
+    // References: the roster and broadcast hubs take them.
+    {"int& ", "int&", "g_int", true},
+    {"double & ", "double&", "g_double", true},
+};
+// clang-format on
+
+const char* const kWords[] = {"Open",  "Read", "Tick", "Level", "Mix",  "Send", "Rename",
+                              "Close", "Get",  "Put",  "Reset", "Scan", "Load", "Trade"};
+const char* const kArgWords[] = {"count", "size", "value", "handle", "mode", "flags", "text",
+                                 "item",  "x",    "y_2",   "_z",     "read", "write"};
+
+// The texts a refusal may end with.
+const char* const kRuleTexts[] = {
+    "is a reserved name. ***",
+    "is declared twice. ***",
+    "Default argument values can't be passed on. ***",
+    "Default argument values must come last. ***",
+    "Comments can't stand in a parameter list. ***",
+    "Invalid argument name.. ***",
+    "Rvalue references can't be passed on. ***",
+    "can't be returned as written. ***",
+    "A parameter list can't hold a NUL character. ***",
+    "A register channel can't return a reference. ***",
+    "void& is not a return type. ***",
+};
+
+struct Param {
+  const ArgType* type;
+  std::string spelled;  // as the declaration writes it, name included
+};
+
+struct Channel {
+  std::string name;
+  const ReturnType* ret;
+  std::vector<Param> params;
+  std::string parameterText;
+  std::string defaultDigits;  // "" when the declaration has no bracket clause
+  long long defaultValue = 0;
+};
+
+struct Spec {
+  std::string text;
+  std::vector<Channel> channels;
+  bool hazard = false;  // holds a construct some rule may refuse
+};
+
+class SpecWriter {
+ public:
+  SpecWriter(Hub hub, std::uint32_t seed) : hub_(hub), random_(seed) {}
+
+  Spec Write() {
+    Spec spec;
+    int channels = 1 + Pick(Chance(5) ? 12 : 5);
+    for (int k = 0; k < channels; ++k) spec.channels.push_back(MakeChannel(k));
+    if (Chance(6)) AddHazard(&spec);
+    for (const Channel& c : spec.channels) spec.text += Declaration(c);
+    return spec;
+  }
+
+ private:
+  int Pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+  bool Chance(int oneIn) { return Pick(oneIn) == 0; }
+
+  // Blanks as a person would put them: mostly one space, now and then a line break.
+  std::string Blank() {
+    switch (Pick(8)) {
+      case 0:
+        return "\n    ";
+      case 1:
+        return "\t";
+      case 2:
+        return "  ";
+      case 3:
+        return "\r\n  ";
+      default:
+        return " ";
+    }
+  }
+  std::string MaybeBlank() { return Chance(3) ? Blank() : ""; }
+  std::string Spaced(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == ' ' ? Blank() : std::string(1, c);
+    return out;
+  }
+
+  Channel MakeChannel(int k) {
+    Channel c;
+    c.name = kWords[Pick(std::size(kWords))] + std::to_string(k);
+    int returns = static_cast<int>(std::size(kReturnTypes));
+    if (hub_ == Hub::kRegister) returns -= 2;  // no references
+    c.ret = &kReturnTypes[Pick(returns)];
+    int count = Chance(4) ? 0 : 1 + Pick(Chance(6) ? 20 : 4);
+    for (int i = 0; i < count; ++i) {
+      const ArgType* type = &kArgTypes[Pick(std::size(kArgTypes))];
+      std::string name = kArgWords[Pick(std::size(kArgWords))] + std::to_string(i);
+      c.params.push_back({type, Spaced(type->spelled) + name});
+    }
+    c.parameterText = ParameterText(c.params, count == 0 && Chance(2) ? "void" : "");
+    if (hub_ == Hub::kRegister && std::string(c.ret->type) != "void" && Chance(2)) {
+      std::string largest =
+          std::string(c.ret->type) == "int" ? "2147483647" : "9223372036854775807";
+      int form = Pick(4);
+      if (form == 0) c.defaultDigits = "00" + std::to_string(Pick(8));
+      if (form == 1) c.defaultDigits = largest;
+      if (form >= 2) c.defaultDigits = std::to_string(Pick(100000));
+      c.defaultValue = std::stoll(c.defaultDigits, nullptr, 10);
+    }
+    return c;
+  }
+
+  std::string ParameterText(const std::vector<Param>& params, const std::string& alone) {
+    std::string text = "(" + MaybeBlank() + alone;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      if (i > 0) text += "," + MaybeBlank();
+      text += params[i].spelled;
+    }
+    return text + MaybeBlank() + ")";
+  }
+
+  std::string Declaration(const Channel& c) {
+    std::string text = std::string(Chance(3) ? "\n" : "") + Spaced(c.ret->spelled) + c.name +
+                       MaybeBlank() + c.parameterText;
+    if (!c.defaultDigits.empty()) text += MaybeBlank() + "[" + c.defaultDigits + "]";
+    if (Chance(5)) text += MaybeBlank() + "{" + std::to_string(Pick(100)) + "}";
+    return text + MaybeBlank() + ";\n";
+  }
+
+  // One construct that some rule refuses; where a program still accepts it, the rest of the
+  // test must compile it as it stands.
+  void AddHazard(Spec* spec) {
+    spec->hazard = true;
+    Channel& c = spec->channels.back();
+    Param extra{&kArgTypes[0], ""};
+    switch (Pick(10)) {
+      case 0:
+        c.name = std::vector<std::string>{"class", "rename",       "size_t",  "EOF",
+                                          "std",   "_chnnldef_h_", "Connect", "NULL"}[Pick(8)];
+        return;
+      case 1:
+        c.name = spec->channels.front().name;
+        return;
+      case 2:
+        c.name = "o" + spec->channels.front().name + "Channel";
+        return;
+      case 3:
+        extra.spelled = Chance(2) ? "int NULL" : "int BUFSIZ";
+        break;
+      case 4:
+        extra.spelled = "int " + c.name;
+        break;
+      case 5:
+        extra.spelled = "int extra /* a, b */";
+        break;
+      case 6:
+        extra.spelled = "int extra = 5";
+        break;
+      case 7:
+        extra = {TypeNamed("Point "), "Point"};
+        break;
+      case 8:
+        extra = {nullptr, "std::map<int, int> m"};
+        break;
+      default:
+        // Octal to C++; only the register hub returns it.
+        if (std::string(c.ret->type) == "int") c.defaultDigits = Chance(2) ? "08" : "010";
+        return;
+    }
+    c.params.push_back(extra);
+    c.parameterText = ParameterText(c.params, "");
+  }
+
+  static const ArgType* TypeNamed(const std::string& spelled) {
+    for (const ArgType& t : kArgTypes) {
+      if (spelled == t.spelled) return &t;
+    }
+    return nullptr;
+  }
+
+  Hub hub_;
+  std::mt19937 random_;
+};
+
+// The client's test program: servers that record what arrives, and calls of every channel.
+class ClientWriter {
+ public:
+  ClientWriter(Hub hub, const Spec& spec) : hub_(hub), spec_(spec) {}
+
+  std::string Write() {
+    const char* header = hub_ == Hub::kRegister ? "REGISTER.H"
+                         : hub_ == Hub::kRoster ? "ROSTER.H"
+                                                : "BRDCASTR.H";
+    out_ << "#include \"CHANNEL.H\"\n#include \"" << header << "\"\n\n#include <stdio.h>\n\n"
+         << "static int failures = 0;\n"
+         << "#define CHECK(c) do { if (!(c)) { printf(\"%s:%d: %s\\n\", __FILE__, __LINE__, #c); "
+            "++failures; } } while (0)\n"
+         << "int g_int = 0;\ndouble g_double = 0;\n\n";
+    for (std::size_t k = 0; k < spec_.channels.size(); ++k) Server(k);
+    out_ << "int main() {\n";
+    for (std::size_t k = 0; k < spec_.channels.size(); ++k) Calls(k);
+    out_ << "  if (failures != 0) return 1;\n  printf(\"ok\\n\");\n  return 0;\n}\n";
+    return out_.str();
+  }
+
+ private:
+  std::string Record(std::size_t k, std::size_t i) {
+    return "rec_" + std::to_string(k) + "_" + std::to_string(i);
+  }
+  std::string Variable(std::size_t i) { return "v" + std::to_string(i); }
+  static std::string TypeOf(const Param& p) {
+    return p.type ? p.type->spelled : "std::map<int, int> ";
+  }
+
+  void Server(std::size_t k) {
+    const Channel& c = spec_.channels[k];
+    std::string ks = std::to_string(k);
+    for (std::size_t i = 0; i < c.params.size(); ++i) {
+      const ArgType* t = c.params[i].type;
+      out_ << "static " << (t ? t->recordType : "std::map<int, int>") << " " << Record(k, i)
+           << ";\n";
+    }
+    bool receives = hub_ == Hub::kBroadcast;
+    std::string type = receives ? "void" : c.ret->type;
+    out_ << "static int calls_" << ks << " = 0;\n"
+         << "class Server" << ks << " : public " << c.name << " {\n public:\n  " << type << " "
+         << (receives ? "Receive" : "Serve") << c.name << "(";
+    for (std::size_t i = 0; i < c.params.size(); ++i) {
+      out_ << (i > 0 ? ", " : "") << TypeOf(c.params[i]) << "s" << i;
+    }
+    out_ << ") {\n    ++calls_" << ks << ";\n";
+    for (std::size_t i = 0; i < c.params.size(); ++i) {
+      bool reference = c.params[i].type && c.params[i].type->passing == ArgType::kReference;
+      out_ << "    " << Record(k, i) << " = " << (reference ? "&s" : "s") << i << ";\n";
+    }
+    if (type != "void")
+      out_ << "    return " << (type == "void*" ? "(void*)" : "") << c.ret->returned << ";\n";
+    out_ << "  }\n};\n\n";
+  }
+
+  // The arguments the client passes, and their checks once they have arrived.
+  std::string Arguments(const Channel& c) {
+    std::string list;
+    for (std::size_t i = 0; i < c.params.size(); ++i) {
+      const ArgType* t = c.params[i].type;
+      bool address = t && t->passing == ArgType::kAddress;
+      list += (i > 0 ? ", " : "") + std::string(address ? "&" : "") + Variable(i);
+    }
+    return "(" + list + ")";
+  }
+
+  void CheckArguments(std::size_t k) {
+    const Channel& c = spec_.channels[k];
+    for (std::size_t i = 0; i < c.params.size(); ++i) {
+      const ArgType* t = c.params[i].type;
+      bool address = t && t->passing != ArgType::kValue;
+      out_ << "    CHECK(" << Record(k, i) << " == " << (address ? "&" : "") << Variable(i)
+           << ");\n";
+    }
+  }
+
+  void Calls(std::size_t k) {
+    const Channel& c = spec_.channels[k];
+    std::string ks = std::to_string(k), cls = c.name, call = c.name + Arguments(c);
+    out_ << "  {\n";
+    for (std::size_t i = 0; i < c.params.size(); ++i) {
+      const ArgType* t = c.params[i].type;
+      out_ << "    " << (t ? t->variable : "std::map<int, int>") << " " << Variable(i);
+      if (t) out_ << " = " << t->values[(k + i) % 3];
+      out_ << ";\n";
+    }
+    std::string type = c.ret->type;
+    bool pointer = type.back() == '*';
+    std::string expected = std::string(c.ret->returned);
+    if (type == "void*") expected = "(void*)" + expected;
+    switch (hub_) {
+      case Hub::kRegister:
+        if (type == "void") {
+          out_ << "    oRegister.Execute" << call << ";\n";
+        } else {
+          out_ << "    CHECK(oRegister.Execute" << call << " == (" << type << ")" << c.defaultValue
+               << (pointer ? "" : "LL") << ");\n";
+        }
+        out_ << "    CHECK(calls_" << ks << " == 0);\n    Server" << ks << " server;\n"
+             << "    CHECK(oRegister.Connect(&server) == 1);\n"
+             << "    CHECK(oRegister.ChannelStatus((" << cls << " *)NULL) == 1);\n";
+        if (type == "void") {
+          out_ << "    oRegister.Execute" << call << ";\n";
+        } else {
+          out_ << "    CHECK(oRegister.Execute" << call << " == " << expected << ");\n";
+        }
+        out_ << "    CHECK(calls_" << ks << " == 1);\n";
+        CheckArguments(k);
+        out_ << "    CHECK(oRegister.Disconnect(&server) == 1);\n"
+             << "    CHECK(oRegister.ChannelStatus((" << cls << " *)NULL) == 0);\n";
+        break;
+      case Hub::kRoster:
+        out_ << "    Server" << ks << " first, second;\n"
+             << "    CHECK(oRoster.Connect(&first) == 1);\n"
+             << "    CHECK(oRoster.Connect(&second) == 1);\n"
+             << "    CHECK(oRoster.ChannelStatus((" << cls << " *)NULL) == 2);\n"
+             << "    int walked = 0;\n"
+             << "    for (void *op = oRoster.First((" << cls << " *)NULL); op != NULL;\n"
+             << "         op = oRoster.Next((" << cls << " *)NULL)) {\n"
+             << "      CHECK(op == (walked == 0 ? (void *)&first : (void *)&second));\n"
+             << "      ++walked;\n";
+        if (type == "void") {
+          out_ << "      ((" << cls << " *)op)->Serve" << call << ";\n";
+        } else if (c.ret->reference) {
+          out_ << "      CHECK(&((" << cls << " *)op)->Serve" << call << " == &" << expected
+               << ");\n";
+        } else {
+          out_ << "      CHECK(((" << cls << " *)op)->Serve" << call << " == " << expected
+               << ");\n";
+        }
+        out_ << "    }\n    CHECK(walked == 2);\n    CHECK(calls_" << ks << " == 2);\n";
+        CheckArguments(k);
+        out_ << "    CHECK(oRoster.Disconnect(&second) == 1);\n"
+             << "    CHECK(oRoster.Disconnect(&first) == 1);\n";
+        break;
+      case Hub::kBroadcast:
+        out_ << "    oBroadcaster.Broadcast" << call << ";\n"
+             << "    CHECK(calls_" << ks << " == 0);\n"
+             << "    Server" << ks << " first, second;\n"
+             << "    CHECK(oBroadcaster.Connect(&first) == 1);\n"
+             << "    CHECK(oBroadcaster.Connect(&second) == 1);\n"
+             << "    CHECK(oBroadcaster.ChannelStatus((" << cls << " *)NULL) == 2);\n"
+             << "    oBroadcaster.Broadcast" << call << ";\n"
+             << "    CHECK(calls_" << ks << " == 2);\n";
+        CheckArguments(k);
+        out_ << "    CHECK(oBroadcaster.Disconnect(&second) == 1);\n"
+             << "    CHECK(oBroadcaster.Disconnect(&first) == 1);\n";
+        break;
+    }
+    out_ << "  }\n";
+  }
+
+  Hub hub_;
+  const Spec& spec_;
+  std::ostringstream out_;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Options {
+  Hub hub;
+  std::string generator, exampleChannel, compiler;
+  fs::path work;
+};
+
+// Runs one specification; returns "" when it passed, otherwise what went wrong.
+std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bool* accepted) {
+  Spec spec = SpecWriter(o.hub, seed).Write();
+  fs::create_directories(dir);
+  WriteAll(dir / "input.spec", spec.text);
+  std::string run = "cd '" + dir.string() + "' && '" + o.generator + "' input.spec > run.out";
+  std::system(run.c_str());
+  std::string output = ReadAll(dir / "run.out");
+  std::string last = output.substr(output.rfind('\n', output.size() - 2) + 1);
+  *accepted = last.find("Completion") != std::string::npos;
+  if (!*accepted) {
+    for (const char* text : kRuleTexts) {
+      std::string ending = std::string(text) + "\n";
+      if (last.size() >= ending.size() &&
+          last.compare(last.size() - ending.size(), ending.size(), ending) == 0) {
+        return spec.hazard ? "" : "refused a specification without a refused construct: " + last;
+      }
+    }
+    return "refused with a line that names no rule: " + last;
+  }
+  WriteAll(
+      dir / "CHANNEL.H",
+      "#ifndef GENERATED_CHANNEL_H_\n#define GENERATED_CHANNEL_H_\n\n"
+      "#include <stddef.h>\n\n#include <map>\n#include <string>\n#include <vector>\n\n"
+      "struct Point {\n  int x;\n  int y;\n};\n"
+      "inline bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }\n"
+      "enum Color { kRed, kGreen, kBlue };\n\n"
+      "#include \"" +
+          o.exampleChannel + "\"\n\n#endif\n");
+  WriteAll(dir / "main.cc", ClientWriter(o.hub, spec).Write());
+  const char* source = o.hub == Hub::kRegister ? "REGISTER.CPP"
+                       : o.hub == Hub::kRoster ? "ROSTER.CPP"
+                                               : "BRDCASTR.CPP";
+  for (const char* standard : {"c++11", "c++20"}) {
+    std::string build = "cd '" + dir.string() + "' && '" + o.compiler + "' -std=" + standard +
+                        " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source +
+                        " main.cc -o client > build.out 2>&1 && ./client > client.out 2>&1";
+    if (std::system(build.c_str()) != 0) {
+      return std::string("failed at ") + standard + ":\n" + ReadAll(dir / "build.out") +
+             ReadAll(dir / "client.out");
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 8) {
+    std::cerr << "usage: generated_hubs PROGRAM GENERATOR EXAMPLE_CHANNEL_H COMPILER COUNT SEED "
+                 "WORK_DIR\n";
+    return 2;
+  }
+  Options o;
+  std::string program = argv[1];
+  o.hub = program == "dunmak"   ? Hub::kRegister
+          : program == "peltix" ? Hub::kRoster
+                                : Hub::kBroadcast;
+  o.generator = fs::absolute(argv[2]).string();
+  o.exampleChannel = fs::absolute(argv[3]).string();
+  o.compiler = argv[4];
+  int count = std::atoi(argv[5]);
+  std::string seedText = argv[6];
+  std::uint32_t seed =
+      seedText == "clock"
+          ? static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())
+          : static_cast<std::uint32_t>(std::stoul(seedText));
+  o.work = fs::absolute(argv[7]);
+  fs::remove_all(o.work);
+  std::cout << program << ": " << count << " specifications from seed " << seed << std::endl;
+
+  std::atomic<int> next{0}, accepted{0}, failed{0};
+  std::mutex print;
+  auto worker = [&] {
+    for (int i; (i = next++) < count;) {
+      fs::path dir = o.work / ("spec" + std::to_string(i));
+      bool ok = false;
+      std::string problem = RunOne(o, seed + static_cast<std::uint32_t>(i), dir, &ok);
+      if (ok) ++accepted;
+      if (problem.empty()) {
+        fs::remove_all(dir);
+        continue;
+      }
+      ++failed;
+      std::lock_guard<std::mutex> lock(print);
+      std::cout << "FAIL " << dir.string() << " (seed " << seed + i << "): " << problem << "\n";
+    }
+  };
+  unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+  std::cout << accepted << " accepted and compiled, " << count - accepted << " refused, " << failed
+            << " with a fault\n";
+  return failed == 0 ? 0 : 1;
+}
