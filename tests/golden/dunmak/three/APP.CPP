@@ -30,6 +30,7 @@ double* Server2::ServeScale (double factor) {}
 
 class Server3 : public Mix {
 public:
- long ServeMix(int a, Table<100 % s % n> b);
+    long ServeMix (int a, Table<100%s%n> b);
 };
-long Server3::ServeMix(int a, Table<100 % s % n> b) {}
+long Server3::ServeMix (int a, Table<100%s%n> b) {}
+

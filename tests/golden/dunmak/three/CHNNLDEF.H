@@ -16,7 +16,7 @@ virtual double* ServeScale (double factor)=0;
 
 class Mix {
 public:
- virtual long ServeMix(int a, Table<100 % s % n> b) = 0;
+virtual long ServeMix (int a, Table<100%s%n> b)=0;
 };
 
 #endif

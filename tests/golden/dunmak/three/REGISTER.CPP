@@ -67,8 +67,9 @@ int Register::Disconnect (Mix *op) {
         return 0;
     }
 }
-long Register::ExecuteMix(int a, Table<100 % s % n> b) {
-  if (opMixChannel == NULL) return (long)42;
+long Register::ExecuteMix (int a, Table<100%s%n> b) {
+    if (opMixChannel == NULL)
+        return (long)42;
 
-  return ((Mix*)opMixChannel)->ServeMix(a, b);
+    return ((Mix *)opMixChannel)->ServeMix(a, b);
 }

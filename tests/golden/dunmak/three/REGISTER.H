@@ -26,7 +26,7 @@ public:
     int Disconnect (Mix *op);
     int ChannelStatus (Mix *)
     {return opMixChannel!=NULL;}
-    long ExecuteMix(int a, Table<100 % s % n> b);
+    long ExecuteMix (int a, Table<100%s%n> b);
 };
 
     extern Register    oRegister;

@@ -39,6 +39,7 @@ void Server2::ServeReset () {}
 
 class Server3 : public Weigh {
 public:
- double ServeWeigh(Scaled<100 % s> grams);
+    double ServeWeigh (Scaled<100%s> grams);
 };
-double Server3::ServeWeigh(Scaled<100 % s> grams) {}
+double Server3::ServeWeigh (Scaled<100%s> grams) {}
+

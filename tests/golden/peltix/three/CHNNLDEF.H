@@ -16,7 +16,7 @@ virtual void ServeReset ()=0;
 
 class Weigh {
 public:
- virtual double ServeWeigh(Scaled<100 % s> grams) = 0;
+virtual double ServeWeigh (Scaled<100%s> grams)=0;
 };
 
 #endif
