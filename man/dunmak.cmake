@@ -28,6 +28,7 @@ Only unsigned decimal digits are accepted.
 .BI { digits }
 accepted and checked (unsigned decimal digits), but not used.]=])
 set(REFUSED [=[
+@REFUSED_NUL@
 .TP
 .B "A register channel can't return a reference"
 the return type ends in
@@ -35,9 +36,29 @@ the return type ends in
 the hub would return its default as
 .RB ( T& )0.
 @REFUSED_RESERVED@
+.BR _register_h_ ,
 .BR Register " or " oRegister .
 @REFUSED_TWICE@
-@REFUSED_ARGUMENTS@]=])
+.BI op Name Channel
+and
+.BI Execute Name .
+@REFUSED_COMMENTS@
+@REFUSED_ARGUMENTS@
+@REFUSED_ARGUMENT_NAMES@
+the channel's own name, or
+.BI op Name Channel ,
+the member that forwards the call.
+.TP
+.IB name " is declared twice"
+two arguments have the same name.
+.TP
+.BI [ digits "] can't be returned as written"
+a channel that returns a value has a default that
+.BI "return (" type ) digits ;
+would read otherwise: one that begins with 0 and is 8 or more (an octal number, or none), or
+one above 2147483647 for
+.B int
+and above 9223372036854775807 for the other types.]=])
 set(FILES "${COMMON_FILES}, with a pure virtual
 .BI Serve Name .
 .TP

@@ -25,15 +25,25 @@ Every Receive and Broadcast member returns void, whatever the declaration says.
 @CHANNEL_FROM@]=])
 set(CLAUSES [=[@CLAUSES_UNUSED@]=])
 set(REFUSED [=[
+@REFUSED_NUL@
 @REFUSED_RESERVED@
+.BR _brdcastr_h_ ,
 .BR Broadcaster ", " oBroadcaster ", " Channel " or " op .
 @REFUSED_TWICE@
+.BI o Name Channel
+and
+.BI Broadcast Name .
+@REFUSED_COMMENTS@
 @REFUSED_ARGUMENTS@
-.TP
-.B "op is a reserved name"
-an argument is named
+@REFUSED_ARGUMENT_NAMES@
+the channel's own name,
+.BI o Name Channel ,
+the list of consumers the hub calls, or
 .BR op ,
-the name of the broadcast loop's own variable.]=])
+the broadcast loop's own variable.
+.TP
+.IB name " is declared twice"
+two arguments have the same name.]=])
 set(FILES "${COMMON_FILES}, with a pure virtual void
 .BI Receive Name .
 .TP

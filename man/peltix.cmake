@@ -24,14 +24,34 @@ hand out the connected servers one after the other.
 @CHANNEL_FROM@]=])
 set(CLAUSES [=[@CLAUSES_UNUSED@]=])
 set(REFUSED [=[
+@REFUSED_NUL@
 .TP
 .B "void& is not a return type"
 there is no such type.
 @REFUSED_RESERVED@
+.BR _roster_h_ ,
 .BR Roster ", " oRoster ", " Channel ", " First " or " Next .
 @REFUSED_TWICE@
+.BI o Name Channel .
+@REFUSED_COMMENTS@
+@REFUSED_ARGUMENT_NAMES@
+since the interface class declares the list as written.
+.TP
+.IB name " is declared twice"
+two arguments have the same name; a name that is the only word of its parameter, as in
+.BR "(int, int)" ,
+is a type and does not count.
+.TP
+.B "Default argument values must come last"
+a parameter with a default value comes before one without.
 .PP
-The roster hub passes no arguments on, so parameter lists are not checked.]=])
+The roster hub passes no arguments on, so a parameter may be a type alone or carry a default
+value. The parser's own checks still hold: every parameter but a sole one ends in a name
+(an unnamed parameter before a comma, or a trailing comma, as in
+.B "(int a, ...)"
+or
+.BR "(int a,)" ,
+gives "Invalid argument name.").]=])
 set(FILES "${COMMON_FILES}, with a pure virtual
 .BI Serve Name .
 .TP
