@@ -24,3 +24,12 @@ function(hubgen_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# hubgen_gzip(<file> <output>): a rule that compresses <file> as a distribution wants it:
+# gzip -9n, so that the bytes do not depend on the time or the file name.
+function(hubgen_gzip file output)
+  find_program(HUBGEN_GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${HUBGEN_GZIP} -9n -c ${file} > ${output}
+    DEPENDS ${file} VERBATIM)
+endfunction()

@@ -1,13 +1,22 @@
 # hubgen_generate(<target> GENERATOR <generator> SPEC <file> [OUTPUT_DIR <dir>]
-#                 [OUT_VAR <var>])
+#                 [OUT_VAR <var>] [TYPES <header>])
 #
 # Generates a hub from the channel specification <file> at build time, adds its hub source to
-# <target> and its output directory to the include path of <target>. The output directory is
-# hubgen_<target>_<generator> in the current build folder unless OUTPUT_DIR names another; each
-# call needs one of its own. OUT_VAR sets <var> to the full paths of the four generated files.
+# <target> and its output directory to the include path of <target>, as a system folder, so that
+# the warnings the target turns on do not fire on the generated headers in its own sources. The
+# output directory is hubgen_<target>_<generator> in the current build folder unless OUTPUT_DIR
+# names another; each call needs one of its own. OUT_VAR sets <var> to the full paths of the
+# four generated files. TYPES names a header that the hub source includes first, for the types
+# its channels take (std::string, size_t, your own).
+#
+# The hub's class and object names are global, so a program holds at most one hub of each
+# kind: a second call for the same generator on one target fails, and across libraries one
+# library should own the hub and the others link it.
+#
 # The generator runs in a staging folder; a file is copied to the output directory only where
 # its bytes changed, so a specification touched without a change in meaning recompiles nothing.
-# A specification error fails the build with one line "<spec>:<line>:<column>: error: <text>".
+# A deleted output folder or file is made again by the next build. A specification error fails
+# the build with one line "<spec>:<line>:<column>: error: <text>".
 # The roster and broadcast hubs include "CHANNEL.H": link hubgen::example_channel for the
 # example one, or put the folder of yours on the include path of <target>.
 #
@@ -26,7 +35,7 @@ endforeach()
 unset(upper)
 
 function(hubgen_generate target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR;OUT_VAR" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR;OUT_VAR;TYPES" "")
   # The list again, for callers in folders the first include did not reach.
   include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenGenerators.cmake")
   set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenRun.cmake")
@@ -59,8 +68,23 @@ function(hubgen_generate target)
                         "or set HUBGEN_${upper}_EXECUTABLE")
   endif()
 
+  # Two hubs of one kind would define the same global class and object.
+  get_property(kinds TARGET ${target} PROPERTY HUBGEN_GENERATORS_USED)
+  if(ARG_GENERATOR IN_LIST kinds)
+    message(FATAL_ERROR "hubgen_generate: ${target} already has a ${ARG_GENERATOR} hub. The "
+                        "hub's class and object names are global, so a program can hold one hub "
+                        "of each kind: put all its channels in one specification, or let one "
+                        "library own the hub and link it from the others.")
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY HUBGEN_GENERATORS_USED ${ARG_GENERATOR})
+
   cmake_path(ABSOLUTE_PATH ARG_SPEC BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
              NORMALIZE OUTPUT_VARIABLE spec)
+  get_source_file_property(spec_generated "${spec}" GENERATED)
+  if(NOT EXISTS "${spec}" AND NOT spec_generated)
+    message(FATAL_ERROR "hubgen_generate(${target} ... SPEC ${ARG_SPEC}): ${spec} does not "
+                        "exist, and no rule of this project generates it.")
+  endif()
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR "hubgen_${target}_${ARG_GENERATOR}")
   endif()
@@ -75,29 +99,48 @@ function(hubgen_generate target)
   endif()
   set_property(GLOBAL APPEND PROPERTY HUBGEN_OUTPUT_DIRS "${output_dir}")
 
+  # The build makes the staging folder and everything in it itself, so that deleting the output
+  # folder needs no new configure. The script writes its status there, and the rule compares
+  # it, silently, with the status of a run that succeeded, which ships beside the script.
   set(staging "${output_dir}/.staging")
-  file(MAKE_DIRECTORY "${staging}")
   set(stamp "${staging}/stamp")
   set(status "${staging}/status")
-  file(WRITE "${staging}/ok" "ok\n")
   list(TRANSFORM files PREPEND "${output_dir}/" OUTPUT_VARIABLE outputs)
+  # The script's arguments for both rules; the file names joined by commas, so that the list
+  # stays one argument.
+  list(JOIN files "," file_names)
+  set(run_arguments "-DGENERATOR=${generator}" "-DSPEC=${spec}" "-DSTAGING=${staging}"
+                    "-DOUTPUT_DIR=${output_dir}" "-DFILES=${file_names}" "-DSTAMP=${stamp}"
+                    "-DSTATUS=${status}")
 
   add_custom_command(
     OUTPUT "${stamp}"
     BYPRODUCTS ${outputs}
-    COMMAND "${CMAKE_COMMAND}" "-DGENERATOR=${generator}" "-DSPEC=${spec}"
-            "-DSTAGING=${staging}" "-DOUTPUT_DIR=${output_dir}" "-DFILES=${files}"
-            "-DSTAMP=${stamp}" "-DSTATUS=${status}" -P "${run_script}"
-    COMMAND "${CMAKE_COMMAND}" -E compare_files "${status}" "${staging}/ok"
+    COMMAND "${CMAKE_COMMAND}" ${run_arguments} -P "${run_script}"
+    COMMAND "${CMAKE_COMMAND}" -E compare_files "${status}"
+            "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenSucceeded.txt"
     DEPENDS "${spec}" ${generator_depends} "${run_script}"
     COMMENT "Generating ${ARG_GENERATOR} hub from ${ARG_SPEC}"
     VERBATIM)
   # Named after the output folder's place in the list, so one target may take two hubs.
   list(LENGTH used rule)
   add_custom_target(hubgen_${target}_${rule} DEPENDS "${stamp}")
+  # Make tracks no byproducts: before each build, a missing output file drops the stamp, so that
+  # the rule runs again.
+  add_custom_target(hubgen_${target}_${rule}_check
+    COMMAND "${CMAKE_COMMAND}" ${run_arguments} -DCHECK_ONLY=ON -P "${run_script}"
+    VERBATIM)
+  add_dependencies(hubgen_${target}_${rule} hubgen_${target}_${rule}_check)
   add_dependencies(${target} hubgen_${target}_${rule})
   target_sources(${target} PRIVATE "${output_dir}/${hub_source}")
-  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
+  target_include_directories(${target} SYSTEM PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
+  if(ARG_TYPES)
+    cmake_path(ABSOLUTE_PATH ARG_TYPES BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+               NORMALIZE OUTPUT_VARIABLE types)
+    set(msvc "$<CXX_COMPILER_ID:MSVC>")
+    set_property(SOURCE "${output_dir}/${hub_source}" APPEND PROPERTY COMPILE_OPTIONS
+      "$<${msvc}:/FI${types}>" "$<$<NOT:${msvc}>:-include>" "$<$<NOT:${msvc}>:${types}>")
+  endif()
   if(ARG_OUT_VAR)
     set(${ARG_OUT_VAR} ${outputs} PARENT_SCOPE)
   endif()

@@ -7,12 +7,29 @@ set(HUBGEN_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hubgen")
 
 install(TARGETS ${HUBGEN_GENERATORS} example_channel EXPORT hubgenTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# CHANNEL.H once, where hubgen::example_channel points; the installed examples link that target.
 install(FILES examples/CHANNEL.H DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/hubgen)
 add_subdirectory(man)
-install(FILES examples/CHANNEL.H examples/register_devices/devices.spec
+install(FILES README.md examples/register_devices/devices.spec
               examples/roster_plugins/plugins.spec examples/broadcast_sensors/sensors.spec
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
+        PATTERN CHANNEL.H EXCLUDE)
+
+# The licence as a distribution wants it: a machine-readable copyright file, and a changelog,
+# both in the documentation folder.
+file(READ LICENSE LICENSE_TEXT)
+# The text after the title and the copyright line, each line indented, empty ones as " .".
+string(REGEX REPLACE "^[^\n]*\n\n[^\n]*\n\n" "" LICENSE_TEXT "${LICENSE_TEXT}")
+string(STRIP "${LICENSE_TEXT}" LICENSE_TEXT)
+string(REPLACE "\n\n" "\n.\n" LICENSE_TEXT "${LICENSE_TEXT}")
+string(REPLACE "\n" "\n " LICENSE_TEXT " ${LICENSE_TEXT}")
+configure_file(cmake/package/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+configure_file(cmake/package/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+hubgen_gzip(${PROJECT_BINARY_DIR}/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_target(hubgen_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(EXPORT hubgenTargets NAMESPACE hubgen:: DESTINATION ${HUBGEN_PACKAGE_DIR})
 configure_package_config_file(cmake/hubgenConfig.cmake.in
@@ -22,12 +39,23 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/hubgenConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/hubgenConfig.cmake
               ${PROJECT_BINARY_DIR}/hubgenConfigVersion.cmake
               cmake/HubgenGenerators.cmake cmake/HubgenGenerate.cmake cmake/HubgenRun.cmake
+              cmake/HubgenSucceeded.txt
         DESTINATION ${HUBGEN_PACKAGE_DIR})
 
 set(CPACK_PACKAGE_NAME hubgen)
-set(CPACK_PACKAGE_VENDOR "Velmoran")
+set(CPACK_PACKAGE_VENDOR "The hubgen authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Code generators for C++ hubs: dunmak, peltix and holva")
-set(CPACK_PACKAGE_CONTACT "hubgen maintainers")
+set(CPACK_PACKAGE_CONTACT "The hubgen authors <hubgen@example.org>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_PACKAGE_DESCRIPTION "\
+Each program reads a plain-text file of C-like channel declarations and writes
+four C++ files that let clients reach servers only through one global hub
+object: dunmak a register with one server per channel, peltix a roster of
+servers per channel, holva a broadcaster that calls every consumer. The
+package holds the programs, their manual pages, an example CHANNEL.H, example
+applications and a CMake package with hubgen_generate().")
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)

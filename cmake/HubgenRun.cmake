@@ -1,13 +1,29 @@
 # Runs one generator in its staging folder, then copies each of its files to the output folder
 # only where the bytes changed. Called by the rule that hubgen_generate() makes.
-# Variables: GENERATOR, SPEC, STAGING, OUTPUT_DIR, FILES (a list), STAMP, STATUS.
+# Variables: GENERATOR, SPEC, STAGING, OUTPUT_DIR, FILES (names joined by commas), STAMP,
+# STATUS.
 #
 # The script itself always succeeds, so that CMake adds no error of its own to the build log:
-# it writes "ok" or "failed" to STATUS, which the rule's next command compares. On failure it
-# prints the generator's message as one line that editors and IDEs read,
+# it writes "ok" (HubgenSucceeded.txt) or "failed" to STATUS, which the rule's next command
+# compares. On failure it prints the generator's message as one
+# line that editors and IDEs read,
 #   <spec>:<line>:<column>: error: <text>
 # and leaves the earlier outputs as they were.
+#
+# With CHECK_ONLY it only removes STAMP where an output file is missing, so that a build tool
+# that does not track the rule's byproducts runs the rule again.
 
+string(REPLACE "," ";" FILES "${FILES}")
+if(CHECK_ONLY)
+  foreach(file IN LISTS FILES)
+    if(NOT EXISTS "${OUTPUT_DIR}/${file}")
+      file(REMOVE "${STAMP}")
+    endif()
+  endforeach()
+  return()
+endif()
+
+file(MAKE_DIRECTORY "${STAGING}")
 file(WRITE "${STATUS}" "failed\n")
 execute_process(
   COMMAND "${GENERATOR}" "${SPEC}"

@@ -15,10 +15,12 @@ for spec in "$source"/tests/golden/*/*/input.spec "$source"/tests/compile/*.spec
   n=$((n + 1))
   cp "$spec" "$seeds/seed$n"
 done
-# For a target fed long inputs, one seed of several of the reader's blocks.
+# For a target fed long inputs, one seed of four of the reader's blocks.
 if [ "$max_len" -gt 65536 ]; then
-  for _ in $(seq 160); do cat "$source"/tests/golden/*/*/input.spec; done | head -c "$max_len" \
-    > "$seeds/long"
+  : > "$seeds/long"
+  while [ "$(wc -c < "$seeds/long")" -lt 65536 ]; do
+    cat "$source"/tests/golden/*/*/input.spec >> "$seeds/long"
+  done
 fi
 log="$build/$name.log"
 status=0

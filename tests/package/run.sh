@@ -23,14 +23,17 @@ build_examples() {
 case $scenario in
   find_package)
     install_prefix
-    expected=(share/doc/hubgen/CHANNEL.H share/doc/hubgen/devices.spec
-              lib/cmake/hubgen/hubgenConfig.cmake lib/cmake/hubgen/hubgenConfigVersion.cmake)
+    expected=(include/hubgen/CHANNEL.H share/doc/hubgen/devices.spec share/doc/hubgen/README.md
+              share/doc/hubgen/copyright lib/cmake/hubgen/hubgenConfig.cmake
+              lib/cmake/hubgen/hubgenConfigVersion.cmake)
     for generator in "${generators[@]}"; do
-      expected+=("bin/$generator" "share/man/man1/$generator.1")
+      expected+=("bin/$generator" "share/man/man1/$generator.1.gz")
     done
     for file in "${expected[@]}"; do
       [ -e "$work/prefix/$file" ] || fail "not installed: $file"
     done
+    copies=$(find "$work/prefix" -name CHANNEL.H | wc -l)
+    [ "$copies" = 1 ] || fail "CHANNEL.H installed $copies times"
     cp -r "$work/prefix/share/doc/hubgen/examples" "$work/examples"
     build_examples "$work/b"
     ctest --test-dir "$work/b" --output-on-failure
@@ -246,7 +249,7 @@ CMAKE
     (cd "$work/rel" && cpack -G TGZ > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
     listing=$(tar tzf "$work"/rel/hubgen-*.tar.gz)
     for generator in "${generators[@]}"; do
-      for file in "bin/$generator" "share/man/man1/$generator.1"; do
+      for file in "bin/$generator" "share/man/man1/$generator.1.gz"; do
         grep -q "/$file\$" <<< "$listing" || fail "not in the archive: $file"
       done
     done
@@ -301,13 +304,149 @@ CMAKE
     [ $samples -eq ${#generators[@]} ] || fail "$samples samples, not one per generator"
     ;;
 
+  repair | repair_ninja)
+    # What a user deletes in the build folder is made again by the next build, with no configure.
+    if [ "$scenario" = repair_ninja ]; then
+      command -v ninja > /dev/null || { echo "no ninja here"; exit 77; }
+      export CMAKE_GENERATOR=Ninja
+    fi
+    install_prefix
+    cp -r "$source/examples" "$work/examples"
+    build_examples "$work/b"
+    out="$work/b/register_devices/hubgen_register_devices_dunmak"
+    rebuild() {
+      cmake --build "$work/b" > "$work/rebuild.log" 2>&1 ||
+        { cat "$work/rebuild.log"; fail "the build after $1 failed"; }
+      for file in CHNNLDEF.H REGISTER.CPP REGISTER.H APP.CPP; do
+        [ -f "$out/$file" ] || fail "$file not made again after $1"
+      done
+    }
+    rm -rf "$out"
+    rebuild "deleting the output folder"
+    for file in CHNNLDEF.H REGISTER.CPP REGISTER.H APP.CPP; do
+      rm "$out/$file"
+      rebuild "deleting $file"
+    done
+    "$work/b/register_devices/register_devices" > /dev/null || fail "the example failed"
+    ;;
+
+  same_kind_twice)
+    # Two hubs of one kind define the same global names: refused at configure.
+    install_prefix
+    mkdir "$work/app"
+    printf 'f();\n' > "$work/app/a.spec"
+    printf 'g();\n' > "$work/app/b.spec"
+    cat > "$work/app/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(app LANGUAGES CXX)
+find_package(hubgen REQUIRED)
+file(WRITE ${CMAKE_BINARY_DIR}/main.cc "int main() { return 0; }\n")
+add_executable(app ${CMAKE_BINARY_DIR}/main.cc)
+hubgen_generate(app GENERATOR dunmak SPEC a.spec)
+hubgen_generate(app GENERATOR dunmak SPEC b.spec OUTPUT_DIR other)
+CMAKE
+    if cmake -S "$work/app" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/log" 2>&1
+    then fail "configure passed"; fi
+    grep -q "app already has a dunmak hub" "$work/log" || { cat "$work/log"; fail "no message"; }
+    grep -q "names are global" "$work/log" || { cat "$work/log"; fail "the message says not why"; }
+    ;;
+
+  missing_spec)
+    # A SPEC that does not exist is named at configure, at the call that named it.
+    install_prefix
+    mkdir "$work/app"
+    cat > "$work/app/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(app LANGUAGES CXX)
+find_package(hubgen REQUIRED)
+file(WRITE ${CMAKE_BINARY_DIR}/main.cc "int main() { return 0; }\n")
+add_executable(app ${CMAKE_BINARY_DIR}/main.cc)
+hubgen_generate(app GENERATOR dunmak SPEC does_not_exist.spec)
+CMAKE
+    if cmake -S "$work/app" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/log" 2>&1
+    then fail "configure passed"; fi
+    grep -q "^CMake Error at " "$work/log" || { cat "$work/log"; fail "not a CMake error"; }
+    grep -q "$work/app/does_not_exist.spec does not exist" "$work/log" ||
+      { cat "$work/log"; fail "the path is not named"; }
+    grep -q "CMakeLists.txt:6 (hubgen_generate)" "$work/log" ||
+      { cat "$work/log"; fail "the call is not named"; }
+    ;;
+
+  strict_warnings)
+    # The generated headers are system headers for the target's sources: a user source that
+    # includes them builds under strict warnings, with each compiler.
+    install_prefix
+    mkdir "$work/app"
+    printf 'int* Open(const char *name, int mode) [0];\ndouble Level(int a);\nReset();\n' \
+      > "$work/app/a.spec"
+    cat > "$work/app/register.cc" <<'CC'
+#include "REGISTER.H"
+int RegisterStatus() { return oRegister.ChannelStatus(static_cast<Level *>(nullptr)); }
+CC
+    cat > "$work/app/roster.cc" <<'CC'
+#include "ROSTER.H"
+int RosterStatus() { return oRoster.ChannelStatus(static_cast<Level *>(nullptr)); }
+CC
+    cat > "$work/app/broadcast.cc" <<'CC'
+#include "BRDCASTR.H"
+int BroadcastStatus() { return oBroadcaster.ChannelStatus(static_cast<Level *>(nullptr)); }
+CC
+    cat > "$work/app/main.cc" <<'CC'
+int RegisterStatus();
+int RosterStatus();
+int BroadcastStatus();
+int main() { return RegisterStatus() + RosterStatus() + BroadcastStatus(); }
+CC
+    cat > "$work/app/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(app LANGUAGES CXX)
+find_package(hubgen REQUIRED)
+set(strict -Wall -Wextra -Wold-style-cast -Wzero-as-null-pointer-constant -Werror)
+add_library(registers STATIC register.cc)
+hubgen_generate(registers GENERATOR dunmak SPEC a.spec)
+add_library(rosters STATIC roster.cc)
+hubgen_generate(rosters GENERATOR peltix SPEC a.spec)
+add_library(broadcasts STATIC broadcast.cc)
+hubgen_generate(broadcasts GENERATOR holva SPEC a.spec)
+target_link_libraries(rosters PRIVATE hubgen::example_channel)
+target_link_libraries(broadcasts PRIVATE hubgen::example_channel)
+# The user's own sources only: the hub sources are the generators' text.
+set_source_files_properties(register.cc roster.cc broadcast.cc PROPERTIES COMPILE_OPTIONS "${strict}")
+add_executable(app main.cc)
+target_link_libraries(app PRIVATE registers rosters broadcasts)
+CMAKE
+    compilers=0
+    for compiler in g++ clang++; do
+      command -v $compiler > /dev/null || continue
+      compilers=$((compilers + 1))
+      cmake -S "$work/app" -B "$work/b-$compiler" -DCMAKE_PREFIX_PATH="$work/prefix" \
+            -DCMAKE_CXX_COMPILER=$compiler > "$work/configure.log"
+      cmake --build "$work/b-$compiler" > "$work/build.log" 2>&1 ||
+        { cat "$work/build.log"; fail "strict warnings fired with $compiler"; }
+      "$work/b-$compiler/app" || fail "the application failed with $compiler"
+    done
+    [ $compilers -gt 0 ] || { echo "no compiler here"; exit 77; }
+    ;;
+
+  lintian)
+    # The .deb is one a distribution would take: lintian reports no error and no warning.
+    command -v lintian > /dev/null || { echo "no lintian here: skipped"; exit 77; }
+    cmake -S "$source" --preset release -B "$work/rel" > "$work/configure.log" ||
+      { cat "$work/configure.log"; exit 1; }
+    cmake --build "$work/rel" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+    (cd "$work/rel" && cpack -G DEB > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+    lintian --fail-on error,warning --info "$work"/rel/hubgen_*.deb 2> "$work/lintian.err" ||
+      fail "lintian: $(cat "$work/lintian.err")"
+    ;;
+
   man_pages)
     install_prefix
     for page in "${generators[@]}"; do
-      warnings=$(groff -man -Tutf8 -ww -z "$work/prefix/share/man/man1/$page.1" 2>&1)
+      file="$work/prefix/share/man/man1/$page.1.gz"
+      warnings=$(zcat "$file" | groff -man -Tutf8 -ww -z 2>&1)
       [ -z "$warnings" ] || fail "$page.1: $warnings"
-      MANWIDTH=80 man -l "$work/prefix/share/man/man1/$page.1" | grep -q "EXIT STATUS" ||
-        fail "$page.1 does not render"
+      MANWIDTH=80 man -l "$file" | grep -q "EXIT STATUS" || fail "$page.1 does not render"
+      MANWIDTH=80 man -l "$file" | grep -q "hubgen_generate" || fail "$page.1 has no CMake section"
     done
     ;;
 
