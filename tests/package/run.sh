@@ -260,48 +260,57 @@ CMAKE
     ;;
 
   readme_samples)
-    # Every tagged sample of the README builds and runs: a block fenced as "```LANGUAGE GENERATOR"
-    # goes to GENERATOR.LANGUAGE.
+    # Every tagged sample of the README builds and runs. A block fenced as "```LANGUAGE NAME"
+    # goes to NAME.LANGUAGE; NAME is a generator, or a generator and a word ("dunmak-two"). A
+    # sample with a cmake block builds through it; an h block is its TYPES header there, and
+    # its CHANNEL.H otherwise.
     install_prefix
     mkdir "$work/samples"
     awk -v dir="$work/samples" '
-      /^```[a-z]+ [a-z]+$/ { split(substr($0, 4), tag, " "); file = dir "/" tag[2] "." tag[1]; next }
+      /^```[a-z]+ [a-z-]+$/ { split(substr($0, 4), tag, " "); file = dir "/" tag[2] "." tag[1]; next }
       /^```/ { file = ""; next }
       file != "" { print > file }
     ' "$source/README.md"
     # What each sample prints, as its comments say.
     declare -A prints=([dunmak]=$'273\n292\n1\n0' [peltix]=$'2 plugins\nhandled'
-                       [holva]=$'1: 20.5\n1: 20.5\n2 consumers')
+                       [holva]=$'1: 20.5\n1: 20.5\n2 consumers'
+                       [dunmak-struct]=$'1 hello\nring 7' [dunmak-types]=$'13'
+                       [holva-callback]=$'done 40' [dunmak-two]=$'open disk\nclose 3')
     samples=0
-    for generator in "${generators[@]}"; do
-      [ -f "$work/samples/$generator.cpp" ] || continue
+    for program in "$work"/samples/*.cpp; do
+      name=$(basename "$program" .cpp)
+      generator=${name%%-*}
+      [ -n "${prints[$name]+set}" ] || fail "no expected output for the sample $name"
       samples=$((samples + 1))
-      dir="$work/$generator"
+      dir="$work/$name"
       mkdir "$dir"
-      if [ -f "$work/samples/$generator.cmake" ]; then
+      if [ -f "$work/samples/$name.cmake" ]; then
         # The README's CMake sample, around its specification and its program.
-        spec=$(sed -n 's/.*SPEC \([^ )]*\).*/\1/p' "$work/samples/$generator.cmake")
-        cp "$work/samples/$generator.spec" "$dir/$spec"
-        cp "$work/samples/$generator.cpp" "$dir/main.cc"
+        spec=$(sed -n 's/.*SPEC \([^ )]*\).*/\1/p' "$work/samples/$name.cmake")
+        types=$(sed -n 's/.*TYPES \([^ )]*\).*/\1/p' "$work/samples/$name.cmake")
+        cp "$work/samples/$name.spec" "$dir/$spec"
+        [ -z "$types" ] || cp "$work/samples/$name.h" "$dir/$types"
+        cp "$program" "$dir/main.cc"
         { echo "cmake_minimum_required(VERSION 3.25)"; echo "project(app LANGUAGES CXX)"
-          cat "$work/samples/$generator.cmake"; } > "$dir/CMakeLists.txt"
+          cat "$work/samples/$name.cmake"; } > "$dir/CMakeLists.txt"
         cmake -S "$dir" -B "$dir/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$dir/configure.log"
         cmake --build "$dir/b" > "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
-        "$dir/b/app" > "$dir/run.log" || fail "the $generator sample failed"
+        "$dir/b/app" > "$dir/run.log" || fail "the $name sample failed"
       else
-        cp "$work/samples/$generator.spec" "$dir/input.spec"
+        cp "$work/samples/$name.spec" "$dir/input.spec"
+        [ ! -f "$work/samples/$name.h" ] || cp "$work/samples/$name.h" "$dir/CHANNEL.H"
         (cd "$dir" && "$work/prefix/bin/$generator" input.spec > generator.log) ||
-          { cat "$dir/generator.log"; fail "$generator refused its sample"; }
+          { cat "$dir/generator.log"; fail "$generator refused the sample $name"; }
         read -r -a hub <<< "$(cd "$dir" && ls ./*.CPP | grep -v APP.CPP)"
         c++ -std=c++17 -Wall -Wextra -Werror -I"$dir" -I"$work/prefix/include/hubgen" \
-          "$work/samples/$generator.cpp" "$dir/${hub[0]}" -o "$dir/app" ||
-          fail "the $generator sample does not compile"
-        "$dir/app" > "$dir/run.log" || fail "the $generator sample failed"
+          -I"$work/prefix/include" "$program" "$dir/${hub[0]}" -o "$dir/app" ||
+          fail "the $name sample does not compile"
+        "$dir/app" > "$dir/run.log" || fail "the $name sample failed"
       fi
-      [ "$(cat "$dir/run.log")" = "${prints[$generator]}" ] ||
-        { cat "$dir/run.log"; fail "the $generator sample printed other lines"; }
+      [ "$(cat "$dir/run.log")" = "${prints[$name]}" ] ||
+        { cat "$dir/run.log"; fail "the $name sample printed other lines"; }
     done
-    [ $samples -eq ${#generators[@]} ] || fail "$samples samples, not one per generator"
+    [ $samples -eq ${#prints[@]} ] || fail "$samples samples, not ${#prints[@]}"
     ;;
 
   repair | repair_ninja)
