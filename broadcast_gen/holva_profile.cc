@@ -19,9 +19,11 @@ void CheckDeclaration(const ChannelRecord& r, const ChannelTable& table, Positio
   RefuseDefaultArguments(r, at);
   RefuseRvalueReferences(r, at);
   RefuseUnnamedParameter(r, at);
-  RefuseInvalidArgumentNames(r, at);
-  RefuseReservedArgumentNames(r, {"op", "_brdcastr_h_"}, {{"", ""}, {"o", "Channel"}}, at);
-  RefuseRepeatedArgumentNames(r, false, at);
+  ParameterList parameters(r);
+  RefuseInvalidArgumentNames(parameters, at);
+  RefuseReservedArgumentNames(r, parameters, {"op", "_brdcastr_h_"}, {{"", ""}, {"o", "Channel"}},
+                              at);
+  RefuseRepeatedArgumentNames(parameters, false, at);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 
 #include "spec/channel_table.h"
 #include "spec/char_class.h"
-#include "spec/parse_support.h"
-#include "spec/spec_reader.h"
+#include "spec/limits.h"
 
 namespace hubgen {
 namespace {
@@ -224,20 +223,12 @@ bool OnlyQualifiers(std::string_view text) {
 
 // True when `name` is `prefix`, then `channel`, then `suffix`.
 bool IsMemberOf(std::string_view name, std::string_view channel, const MemberName& member) {
-  std::string_view prefix = member.prefix, suffix = member.suffix;
-  return name.size() == prefix.size() + channel.size() + suffix.size() &&
-         name.substr(0, prefix.size()) == prefix &&
-         name.substr(prefix.size(), channel.size()) == channel &&
-         name.substr(prefix.size() + channel.size()) == suffix;
+  std::size_t prefix = member.prefix.size();
+  return name.size() == prefix + channel.size() + member.suffix.size() &&
+         name.compare(0, prefix, member.prefix) == 0 &&
+         name.compare(prefix, channel.size(), channel) == 0 &&
+         name.compare(prefix + channel.size(), std::string_view::npos, member.suffix) == 0;
 }
-
-// One parameter of a list, as the list's own commas divide it.
-struct Parameter {
-  std::string_view text;    // between the '(' or ',' that opens it and the ',' or ')' after it
-  std::string_view before;  // the text before its name
-  std::string_view name;    // the identifier characters that end it, before trailing blanks
-  bool OnlyWord() const { return std::all_of(before.begin(), before.end(), IsSourceBlank); }
-};
 
 Parameter ParameterOf(std::string_view text) {
   std::size_t end = text.size();
@@ -261,27 +252,39 @@ std::size_t GroupEnd(std::string_view list, std::size_t open) {
   return i;
 }
 
-// Calls `visit` with each parameter of `record` in order, where a comma inside a nested group
-// divides none, exactly as the parser read the list.
-template <typename Visit>
-void ForEachParameter(const ChannelRecord& record, Visit visit) {
-  std::string_view list(record.parameterText);
-  std::size_t start = 1;
-  for (std::size_t i = 1; i + 1 < list.size(); ++i) {
-    if (list[i] == '(') i = GroupEnd(list, i);
-    if (list[i] != ',') continue;
-    visit(ParameterOf(list.substr(start, i - start)));
-    start = i + 1;
-  }
-  visit(ParameterOf(list.substr(start, list.size() - 1 - start)));
+// A name's place in a table of 128: the names of one list are at most 51.
+std::size_t Slot(std::string_view name) {
+  std::size_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash & 127;
 }
 
-// Like ForEachParameter, over the parameters whose names the hub passes on: none when the list
-// names no argument.
-template <typename Visit>
-void ForEachArgument(const ChannelRecord& record, Visit visit) {
-  if (std::strcmp(record.callArguments, "()") != 0) ForEachParameter(record, visit);
+}  // namespace
+
+bool Parameter::OnlyWord() const {
+  return std::all_of(before.begin(), before.end(), IsSourceBlank);
 }
+
+ParameterList::ParameterList(const ChannelRecord& record)
+    : named(std::strcmp(record.callArguments, "()") != 0) {
+  std::string_view list(record.parameterText);
+  std::size_t start = 1;
+  // Each ',' or '(' from the one after '(' on; the text ends in the list's ')'.
+  for (const char* at = std::strpbrk(list.data() + 1, ",("); at != nullptr && count < kMaxArguments;
+       at = std::strpbrk(at + 1, ",(")) {
+    std::size_t i = static_cast<std::size_t>(at - list.data());
+    if (*at == '(') {
+      i = GroupEnd(list, i);
+      at = list.data() + i;
+      if (*at != ',') continue;
+    }
+    items[count++] = ParameterOf(list.substr(start, i - start));
+    start = i + 1;
+  }
+  items[count++] = ParameterOf(list.substr(start, list.size() - 1 - start));
+}
+
+namespace {
 
 // Ends the run with "NAME TEXT" for a name that stands inside a longer text.
 [[noreturn]] void RefuseName(Position at, std::string_view name, const char* text) {
@@ -324,14 +327,14 @@ void RefuseNulCharacter(const ChannelRecord& record, Position at) {
   if (text.empty() || text.back() != ')') SyntaxErrorAt(at, message::kNulInParameters);
 }
 
-void RefuseReservedName(const ChannelRecord& record, std::initializer_list<const char*> reserved,
-                        Position at) {
+void RefuseReservedName(const ChannelRecord& record,
+                        std::initializer_list<std::string_view> reserved, Position at) {
   std::string_view name(record.name);
   bool taken = IsCppKeyword(name) || IsOneOf(name, kHeaderNames) || name == kChannelDefsGuard;
-  for (const char* word : {"NULL", "Connect", "Disconnect", "ChannelStatus"}) {
+  for (std::string_view word : {"NULL", "Connect", "Disconnect", "ChannelStatus"}) {
     taken = taken || name == word;
   }
-  for (const char* word : reserved) taken = taken || name == word;
+  taken = taken || IsOneOf(name, reserved);
   if (taken) NameErrorAt(at, record.name, message::kReservedName);
 }
 
@@ -345,14 +348,12 @@ void RefuseRepeatedName(const ChannelRecord& record, const ChannelTable& table, 
 
 void RefuseMemberNameClash(const ChannelRecord& record, const ChannelTable& table,
                            std::initializer_list<MemberName> members, Position at) {
+  std::string_view name(record.name);
   for (const ChannelRecord* earlier = table.records; earlier != &record; ++earlier) {
+    std::string_view other(earlier->name);
     for (const MemberName& member : members) {
-      if (IsMemberOf(record.name, earlier->name, member)) {
-        NameErrorAt(at, record.name, message::kDeclaredTwice);
-      }
-      if (IsMemberOf(earlier->name, record.name, member)) {
-        NameErrorAt(at, earlier->name, message::kDeclaredTwice);
-      }
+      if (IsMemberOf(name, other, member)) NameErrorAt(at, record.name, message::kDeclaredTwice);
+      if (IsMemberOf(other, name, member)) NameErrorAt(at, earlier->name, message::kDeclaredTwice);
     }
   }
 }
@@ -382,8 +383,10 @@ void RefuseUnnamedParameter(const ChannelRecord& record, Position at) {
   if (!inner.empty() && inner != "void") SyntaxErrorAt(at, message::kInvalidArgument);
 }
 
-void RefuseInvalidArgumentNames(const ChannelRecord& record, Position at) {
-  ForEachArgument(record, [&](const Parameter& p) {
+void RefuseInvalidArgumentNames(const ParameterList& parameters, Position at) {
+  if (!parameters.named) return;
+  for (int i = 0; i < parameters.count; ++i) {
+    const Parameter& p = parameters.items[i];
     bool invalid = p.name.empty() || !IsIdentifierStart(p.name.front()) || IsCppKeyword(p.name) ||
                    OnlyQualifiers(p.before);
     if (!invalid) {
@@ -391,31 +394,38 @@ void RefuseInvalidArgumentNames(const ChannelRecord& record, Position at) {
       invalid = !(IsSourceBlank(c) || c == '*' || c == '&' || c == '>');
     }
     if (invalid) SyntaxErrorAt(at, message::kInvalidArgument);
-  });
+  }
 }
 
-void RefuseReservedArgumentNames(const ChannelRecord& record,
-                                 std::initializer_list<const char*> reserved,
+void RefuseReservedArgumentNames(const ChannelRecord& record, const ParameterList& parameters,
+                                 std::initializer_list<std::string_view> reserved,
                                  std::initializer_list<MemberName> members, Position at) {
-  ForEachArgument(record, [&](const Parameter& p) {
-    bool taken = IsOneOf(p.name, kHeaderMacros) || p.name == kChannelDefsGuard;
-    for (const char* word : reserved) taken = taken || p.name == word;
-    for (const MemberName& member : members)
-      taken = taken || IsMemberOf(p.name, record.name, member);
-    if (taken) RefuseName(at, p.name, message::kReservedName);
-  });
+  if (!parameters.named) return;
+  std::string_view channel(record.name);
+  for (int i = 0; i < parameters.count; ++i) {
+    std::string_view name = parameters.items[i].name;
+    bool taken =
+        IsOneOf(name, kHeaderMacros) || name == kChannelDefsGuard || IsOneOf(name, reserved);
+    for (const MemberName& member : members) taken = taken || IsMemberOf(name, channel, member);
+    if (taken) RefuseName(at, name, message::kReservedName);
+  }
 }
 
-void RefuseRepeatedArgumentNames(const ChannelRecord& record, bool skipOnlyWords, Position at) {
-  std::string_view seen[kMaxArguments];
-  int count = 0;
-  ForEachArgument(record, [&](const Parameter& p) {
-    if (skipOnlyWords && p.OnlyWord()) return;
-    if (std::find(seen, seen + count, p.name) != seen + count) {
-      RefuseName(at, p.name, message::kDeclaredTwice);
+void RefuseRepeatedArgumentNames(const ParameterList& parameters, bool skipOnlyWords, Position at) {
+  if (!parameters.named) return;
+  // The names seen so far, each in the first free slot from the one its hash gives.
+  std::string_view seen[128];
+  bool used[128] = {};
+  for (int i = 0; i < parameters.count; ++i) {
+    const Parameter& p = parameters.items[i];
+    if (skipOnlyWords && p.OnlyWord()) continue;
+    std::size_t slot = Slot(p.name);
+    for (; used[slot]; slot = (slot + 1) & 127) {
+      if (seen[slot] == p.name) RefuseName(at, p.name, message::kDeclaredTwice);
     }
-    if (count < kMaxArguments) seen[count++] = p.name;
-  });
+    used[slot] = true;
+    seen[slot] = p.name;
+  }
 }
 
 void RefuseUnreturnableDefault(const ChannelRecord& record, Position at) {
@@ -426,13 +436,13 @@ void RefuseUnreturnableDefault(const ChannelRecord& record, Position at) {
   NameErrorAt(at, bracketed, message::kUnreturnableDefault);
 }
 
-void RefuseDefaultsBeforeOthers(const ChannelRecord& record, Position at) {
+void RefuseDefaultsBeforeOthers(const ParameterList& parameters, Position at) {
   bool defaulted = false;
-  ForEachParameter(record, [&](const Parameter& p) {
-    bool hasDefault = p.text.find('=') != std::string_view::npos;
+  for (int i = 0; i < parameters.count; ++i) {
+    bool hasDefault = parameters.items[i].text.find('=') != std::string_view::npos;
     if (defaulted && !hasDefault) SyntaxErrorAt(at, message::kDefaultsMustComeLast);
     defaulted = defaulted || hasDefault;
-  });
+  }
 }
 
 }  // namespace hubgen

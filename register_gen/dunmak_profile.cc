@@ -23,9 +23,10 @@ void CheckDeclaration(const ChannelRecord& r, const ChannelTable& table, Positio
   RefuseDefaultArguments(r, at);
   RefuseRvalueReferences(r, at);
   RefuseUnnamedParameter(r, at);
-  RefuseInvalidArgumentNames(r, at);
-  RefuseReservedArgumentNames(r, {"_register_h_"}, {{"", ""}, {"op", "Channel"}}, at);
-  RefuseRepeatedArgumentNames(r, false, at);
+  ParameterList parameters(r);
+  RefuseInvalidArgumentNames(parameters, at);
+  RefuseReservedArgumentNames(r, parameters, {"_register_h_"}, {{"", ""}, {"op", "Channel"}}, at);
+  RefuseRepeatedArgumentNames(parameters, false, at);
   RefuseUnreturnableDefault(r, at);
 }
 

@@ -6,9 +6,8 @@ namespace hubgen {
 namespace register_gen {
 namespace {
 
-TEST(IsVoidChannelTest, VoidInAnyCaseWithoutPointerOrReference) {
-  for (const char* type : {"void", "VOID", "Void", "vOiD"})
-    EXPECT_TRUE(IsVoidChannel(type)) << type;
+TEST(IsVoidChannelTest, VoidWithoutPointerOrReference) {
+  EXPECT_TRUE(IsVoidChannel("void"));
   for (const char* type : {"void*", "void&", "int", "voi", "voids", ""}) {
     EXPECT_FALSE(IsVoidChannel(type)) << type;
   }

@@ -19,9 +19,10 @@ void CheckDeclaration(const ChannelRecord& r, const ChannelTable& table, Positio
   RefuseRepeatedName(r, table, at);
   RefuseMemberNameClash(r, table, {{"o", "Channel"}}, at);
   RefuseComments(r, at);
-  RefuseReservedArgumentNames(r, {"_roster_h_"}, {}, at);
-  RefuseRepeatedArgumentNames(r, true, at);
-  RefuseDefaultsBeforeOthers(r, at);
+  ParameterList parameters(r);
+  RefuseReservedArgumentNames(r, parameters, {"_roster_h_"}, {}, at);
+  RefuseRepeatedArgumentNames(parameters, true, at);
+  RefuseDefaultsBeforeOthers(parameters, at);
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 
 #include <cstdint>
 
+#include "spec/limits.h"
+
 namespace hubgen {
 
-struct SpecReader;
-struct ArgumentList;
-
-constexpr std::int16_t kMaxChannels = 200;
+class SpecReader;
 
 // One parsed declaration. Each field is a NUL-terminated text in heap storage of its own.
 struct ChannelRecord {
@@ -39,24 +38,6 @@ struct ChannelTable {
   SpecReader* reader = nullptr;
   std::int16_t count = 0;
   ChannelRecord records[kMaxChannels];
-
-  // The characters, messages and absent value of an optional number clause.
-  struct NumberClause;
-
- private:
-  // Each parse step reads the tokens of one rule into `current`; fatal on a syntax error.
-  void ParseTypeAndName(const char* first, std::int16_t length);
-  void ParseParameters();
-  const char* ParseNumberClause(const char* token, const NumberClause& clause, char** field);
-
-  // The reader's next token; fatal "Unexpected end-of-file" at end of input.
-  const char* NextTokenOrFail(std::int16_t* length);
-  // The reader's next digit run; fatal "Unexpected end-of-file" at end of input.
-  const char* NextNumberOrFail(std::int16_t* length);
-  // Prints the syntax error line at the reader's position. Never returns.
-  [[noreturn]] void SyntaxError(const char* message);
-  // Makes `current->callArguments` from the names of `arguments`.
-  void BuildCallArguments(const ArgumentList& arguments);
 };
 
 }  // namespace hubgen

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "spec/limits.h"
+
 namespace hubgen {
 
-struct SpecReader;
-
-constexpr std::int16_t kMaxArguments = 50;
+class SpecReader;
 
 // The words that may stand before a channel's name as its return type, in the same case. The
 // README and the manual pages list them too, marked TYPE-KEYWORDS.

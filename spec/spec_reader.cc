@@ -9,19 +9,9 @@
 namespace hubgen {
 namespace {
 
-constexpr char kCtrlZ = 0x1A;
-
-// Runs of spaces, indentation and padding, are the longest stretches of a specification: they
-// are stepped over eight at a time.
+// Runs of spaces, indentation and padding, are the longest stretches of a specification: a
+// name is looked for behind them eight at a time.
 constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
-
-const char* SkipSpaces(const char* p, const char* end) {
-  for (std::uint64_t eight; end - p >= 8; p += 8) {
-    std::memcpy(&eight, p, 8);
-    if (eight != kEightSpaces) break;
-  }
-  return p;
-}
 
 const char* SkipSpacesBack(const char* begin, const char* p) {
   for (std::uint64_t eight; p - begin >= 8; p -= 8) {
@@ -31,29 +21,7 @@ const char* SkipSpacesBack(const char* begin, const char* p) {
   return p;
 }
 
-// Where the scans stop, as function objects, so that each scan is compiled with its test inline.
-struct NotBlank {
-  static constexpr bool kSpaceRuns = true;
-  bool operator()(char c) const { return !IsBlank(c); }
-};
-struct NotIdentifierChar {
-  static constexpr bool kSpaceRuns = false;
-  bool operator()(char c) const { return !IsIdentifierChar(c); }
-};
-struct NotDigit {
-  static constexpr bool kSpaceRuns = false;
-  bool operator()(char c) const { return !IsDigit(c); }
-};
-struct Parenthesis {
-  static constexpr bool kSpaceRuns = true;
-  bool operator()(char c) const { return c == '(' || c == ')'; }
-};
-
 }  // namespace
-
-SpecReader::~SpecReader() {
-  if (file != nullptr) std::fclose(file);
-}
 
 void SpecReader::Open(const char* name) {
   std::FILE* stream = std::fopen(name, "r");
@@ -63,199 +31,117 @@ void SpecReader::Open(const char* name) {
 }
 
 void SpecReader::OpenStream(std::FILE* stream, const char* name) {
-  if (file != nullptr) std::fclose(file);
-  file = stream;
-  fileName = name;
-  fillCount = 0;
-  position = 0;
-  line = 1;
-  column = 0;
-  tokenLength = 0;
-  bracketDepth = 0;
-  copied_ = 0;
-  counted_ = 0;
-  next_ = end_ = block_;
-  atEnd_ = readFailed_ = pendingCr_ = false;
+  source_.Open(stream, name);
+  Reset();
 }
 
 void SpecReader::Reset() {
-  CountLines();
-  counted_ = 0;
-  // Characters copied ahead were not read: they begin the next declaration.
-  int ahead = copied_ - fillCount;
-  std::memmove(buffer, buffer + fillCount, ahead);
-  std::memset(buffer + ahead, 0, sizeof buffer - ahead);
-  copied_ = ahead;
-  fillCount = 0;
-  position = 0;
-  tokenLength = 0;
-  bracketDepth = 0;
+  std::memset(buffer_, 0, sizeof buffer_);
+  position_ = 0;
+  tokenLength_ = 0;
+  fillCount_ = 0;
+  bracketDepth_ = 0;
 }
 
-void SpecReader::ReadBlock() {
-  std::size_t kept = 0;
-  if (pendingCr_) {
-    block_[kept++] = '\r';
-    pendingCr_ = false;
-  }
-  std::size_t room = kBlockSize - kept;
-  std::size_t got = std::fread(block_ + kept, 1, room, file);
-  if (got < room) {
-    // What was read comes first; a read error is reported only where the characters end.
-    readFailed_ = std::ferror(file) != 0;
-    atEnd_ = true;
-  }
-  char* end = block_ + kept + got;
-  // The first Ctrl-Z ends the input: nothing after it is delivered, nor any read error.
-  if (char* ctrlZ = static_cast<char*>(std::memchr(block_ + kept, kCtrlZ, got))) {
-    end = ctrlZ;
-    atEnd_ = true;
-    readFailed_ = false;
-  }
-  // A CR that a LF follows is dropped; one at the end of the block waits for the next byte.
-  if (char* cr = static_cast<char*>(std::memchr(block_, '\r', end - block_))) {
-    char* out = cr;
-    for (const char* in = cr; in < end; ++in) {
-      if (*in == '\r' && in + 1 == end && !atEnd_) {
-        pendingCr_ = true;
-        break;
-      }
-      if (*in == '\r' && in + 1 < end && in[1] == '\n') continue;
-      *out++ = *in;
-    }
-    end = out;
-  }
-  next_ = block_;
-  end_ = end;
+bool SpecReader::ReadOnlyBlanks() const {
+  return std::all_of(buffer_, buffer_ + fillCount_, IsBlank);
 }
 
-bool SpecReader::CopyAhead() {
-  if (copied_ == kBufferSize) return false;
-  while (next_ == end_) {
-    if (atEnd_ && !pendingCr_) {
-      if (readFailed_) FileError(message::kCantReadFile, fileName);
-      return false;
-    }
-    ReadBlock();
+// The limit comes before any read: an index past the buffer fails even at the end of input.
+bool SpecReader::ReadThrough(int index) {
+  while (fillCount_ <= index) {
+    if (fillCount_ >= kBufferSize) ExecutionErrorAt(Here(), message::kSpecTooLong);
+    int c = source_.Next();
+    if (c == ByteSource::kEnd) return false;
+    buffer_[fillCount_++] = static_cast<char>(c);
   }
-  // A few hundred characters at a time: a declaration is usually shorter than the buffer.
-  int n = static_cast<int>(std::min<std::ptrdiff_t>({end_ - next_, kBufferSize - copied_, 256}));
-  std::memcpy(buffer + copied_, next_, n);
-  next_ += n;
-  copied_ += n;
   return true;
 }
 
-void SpecReader::CountLines() const {
-  const char* from = buffer + counted_;
-  int n = fillCount - counted_;
-  counted_ = fillCount;
-  const char* last = static_cast<const char*>(memrchr(from, '\n', n));
-  if (last == nullptr) {
-    column += n;
-    return;
-  }
-  line += static_cast<std::int32_t>(std::count(from, last + 1, '\n'));
-  column = static_cast<std::int32_t>(from + n - last - 1);
+// What ReadTo would read one character after another, taken from the source's block at once:
+// the characters in the run, and the one that ends it; returns that one's index. Stops short
+// where the block or the buffer's limit ends first.
+template <bool (*InRun)(char)>
+int SpecReader::TakeRun() {
+  // Locals, so that the loop keeps them in registers: a char store could alias the members.
+  const char* from = source_.Ahead();
+  char* to = buffer_ + fillCount_;
+  const char* end = from + std::min<std::size_t>(source_.AheadCount(), kBufferSize - fillCount_);
+  const char* p = from;
+  while (p < end && InRun(*p)) *to++ = *p++;
+  int stop = fillCount_ + static_cast<int>(p - from);
+  if (p < end) *to++ = *p++;
+  source_.Take(static_cast<std::size_t>(p - from));
+  fillCount_ = static_cast<std::int16_t>(fillCount_ + (p - from));
+  return stop;
 }
 
-Position SpecReader::Here() const {
-  CountLines();
-  return {line, column};
+// The run is read as FillTo reads, one character after another, to the first character that
+// is not in it.
+template <bool (*InRun)(char)>
+int SpecReader::RunEnd(int from) {
+  for (int i = from;; ++i) {
+    if (i == fillCount_) i = TakeRun<InRun>();
+    if (!FillTo(i)) return -1;
+    if (!InRun(buffer_[i])) return i;
+  }
 }
 
-bool SpecReader::ReadOnlyBlanks() const { return std::all_of(buffer, buffer + fillCount, IsBlank); }
+bool SpecReader::SkipBlanks() {
+  int end = RunEnd<IsBlank>(position_);
+  position_ = static_cast<std::int16_t>(end < 0 ? fillCount_ : end);
+  return end >= 0;
+}
 
-template <typename Stop>
-inline int SpecReader::ScanUntil(int from, Stop stop) {
-  int i = from;
-  for (;;) {
-    // Locals, so that the loop keeps them in registers: a char store could alias the members.
-    const char* p = buffer + i;
-    const char* end = buffer + copied_;
-    if constexpr (Stop::kSpaceRuns) p = SkipSpaces(p, end);
-    while (p < end && !stop(*p)) ++p;
-    i = static_cast<int>(p - buffer);
-    if (p < end) {
-      ReadTo(i + 1);
-      return i;
-    }
-    if (!CopyAhead()) {
-      ReadTo(copied_);
-      // The limit comes before any read: an index past the buffer fails even at the end of
-      // input.
-      if (i >= kBufferSize) ExecutionErrorAt(Here(), message::kSpecTooLong);
-      return -1;
-    }
-  }
+const char* SpecReader::Token(int n, std::int16_t* length) {
+  tokenLength_ = static_cast<std::int16_t>(n);
+  *length = tokenLength_;
+  return buffer_ + position_;
 }
 
 // token: blanks, then an optional skipped group, then an identifier or any one character
 const char* SpecReader::NextToken(std::int16_t* length) {
-  position += tokenLength;
-  int start = ScanUntil(position, NotBlank());
-  position = static_cast<std::int16_t>(start < 0 ? fillCount : start);
-  if (start < 0) return nullptr;
-  if (buffer[position] == '(' && !SkipGroup()) return nullptr;
-  if (!IsIdentifierStart(buffer[position])) {
-    tokenLength = 1;
-    *length = 1;
-    return buffer + position;
-  }
-  int end = ScanUntil(position + 1, NotIdentifierChar());
+  position_ = static_cast<std::int16_t>(position_ + tokenLength_);
+  if (!SkipBlanks()) return nullptr;
+  if (buffer_[position_] == '(' && !SkipGroup()) return nullptr;
+  if (!IsIdentifierStart(buffer_[position_])) return Token(1, length);
+  int end = RunEnd<IsIdentifierChar>(position_ + 1);
   if (end < 0) return nullptr;
-  tokenLength = static_cast<std::int16_t>(end - position);
-  *length = tokenLength;
-  return buffer + position;
+  return Token(end - position_, length);
 }
 
 // group: '(' ... ')' with inner pairs counted, then the blanks after it; the first '(' of a
 // declaration is no group but the start of its parameter list
-std::int16_t SpecReader::SkipGroup() {
-  for (int at = position;;) {
-    if (buffer[at] == '(') {
-      if (++bracketDepth < 2) {
-        position = static_cast<std::int16_t>(at);
-        return 1;
-      }
-    } else if (--bracketDepth < 2) {
-      int after = ScanUntil(at + 1, NotBlank());
-      position = static_cast<std::int16_t>(after < 0 ? fillCount : after);
-      return after < 0 ? 0 : 1;
+bool SpecReader::SkipGroup() {
+  for (;;) {
+    char c = buffer_[position_];
+    if (c == '(' && ++bracketDepth_ < 2) return true;
+    if (c == ')' && --bracketDepth_ < 2) {
+      ++position_;
+      return SkipBlanks();
     }
-    at = ScanUntil(at + 1, Parenthesis());
-    if (at < 0) {
-      position = fillCount;
-      return 0;
-    }
+    ++position_;
+    if (!FillTo(position_)) return false;
   }
 }
 
 // number: blanks, then a run of decimal digits; no digit there gives length 0
 const char* SpecReader::NextNumber(std::int16_t* length) {
-  position += tokenLength;
-  int start = ScanUntil(position, NotBlank());
-  position = static_cast<std::int16_t>(start < 0 ? fillCount : start);
-  if (start < 0) return nullptr;
-  if (!IsDigit(buffer[position])) {
-    tokenLength = 0;
-    *length = 0;
-    return buffer + position;
-  }
-  int end = ScanUntil(position + 1, NotDigit());
+  position_ = static_cast<std::int16_t>(position_ + tokenLength_);
+  if (!SkipBlanks()) return nullptr;
+  if (!IsDigit(buffer_[position_])) return Token(0, length);
+  int end = RunEnd<IsDigit>(position_ + 1);
   if (end < 0) return nullptr;
-  tokenLength = static_cast<std::int16_t>(end - position);
-  *length = tokenLength;
-  return buffer + position;
+  return Token(end - position_, length);
 }
 
 const char* SpecReader::NameBefore(std::int16_t* length) const {
-  const char* end = SkipSpacesBack(buffer, buffer + position);  // one past the name
-  while (end > buffer && IsBlank(end[-1])) --end;
+  const char* end = SkipSpacesBack(buffer_, buffer_ + position_);  // one past the name
+  while (end > buffer_ && IsBlank(end[-1])) --end;
   *length = 0;
-  if (end == buffer) return buffer;
+  if (end == buffer_) return buffer_;
   const char* start = end;
-  while (start > buffer && IsIdentifierChar(start[-1])) --start;
+  while (start > buffer_ && IsIdentifierChar(start[-1])) --start;
   *length = static_cast<std::int16_t>(end - start);
   return *length == 0 ? end - 1 : start;
 }

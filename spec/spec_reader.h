@@ -4,28 +4,22 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "spec/byte_source.h"
 #include "spec/char_class.h"
 #include "spec/fatal.h"
+#include "spec/limits.h"
 
 namespace hubgen {
 
-// One declaration may take at most this many characters of the file, counted from the
-// character after the previous declaration's ';'.
-constexpr std::int16_t kBufferSize = 1000;
-
 // The tokenizer over a channel specification file. It keeps the text of the declaration being
-// read in `buffer`; every token it hands out is a pointer into that buffer plus a length, valid
-// until the next Reset. `line` and `column` describe the newest character read into `buffer`.
-//
-// The file is taken in blocks into a block buffer of the reader's own, where CR LF is
-// folded to LF and the first Ctrl-Z ends the input; a character counts as read, for `buffer`,
-// the limit and the position, only when a token operation needs it, exactly as if the file were
-// read one character at a time.
-struct SpecReader {
+// read in a buffer of its own; every token it hands out is a pointer into that buffer plus a
+// length, valid until the next Reset. It reads one character beyond an identifier or a run of
+// digits, and none beyond any other token.
+class SpecReader {
+ public:
   SpecReader() = default;
   SpecReader(const SpecReader&) = delete;
   SpecReader& operator=(const SpecReader&) = delete;
-  ~SpecReader();
 
   // Opens the named file for reading; fatal when it cannot be opened, or when there is no
   // memory for the stream.
@@ -34,7 +28,7 @@ struct SpecReader {
   // the reader closes it in turn.
   void OpenStream(std::FILE* stream, const char* fileName);
 
-  // Empties the buffer for the next declaration; keeps `line` and `column`.
+  // Empties the buffer for the next declaration; the position in the file stays.
   void Reset();
 
   // Returns the next token, stepping over blanks and nested groups; null at end of input.
@@ -49,60 +43,49 @@ struct SpecReader {
   const char* NameBefore(std::int16_t* length) const;
 
   // The line and column of the newest character read, for messages.
-  Position Here() const;
+  Position Here() const { return source_.Here(); }
 
   // True when every character read since Reset is a blank.
   bool ReadOnlyBlanks() const;
 
-  // The file is taken this many bytes at a time into a block of the reader's own, with CR LF
-  // folded to LF and nothing from the first Ctrl-Z on.
-  static constexpr int kBlockSize = 1 << 14;
-
-  std::FILE* file = nullptr;
-  char buffer[kBufferSize] = {};
-  std::int16_t fillCount = 0;
-  std::int16_t position = 0;
-  // 1 plus the line feeds read since Open, and the characters read since the last one. They are
-  // counted in bulk: Here() and Reset bring them up to date, so read them through Here(). A
-  // file may hold far more lines than 16 bits count; messages show the true position.
-  mutable std::int32_t line = 1;
-  mutable std::int32_t column = 0;
-  std::int16_t tokenLength = 0;
-  std::int16_t bracketDepth = 0;
-  // Named in the read-error message.
-  const char* fileName = "";
-
  private:
-  // Steps over the group whose '(' is at `position`; 0 at end of input.
-  std::int16_t SkipGroup();
-  // The index of the first character from `from` on for which `stop` holds, read as far as that
-  // character; -1 at end of input, with every character before it read. Fatal when the
-  // declaration would need more than kBufferSize characters, or on a read error.
-  template <typename Stop>
-  int ScanUntil(int from, Stop stop);
-  // Counts the characters of `buffer` up to `end` as read.
-  void ReadTo(int end) {
-    if (end > fillCount) fillCount = static_cast<std::int16_t>(end);
-  }
-  // Brings `line` and `column` up to `fillCount`.
-  void CountLines() const;
-  // Copies more characters of the file behind those of `buffer`; false at end of input or
-  // when `buffer` is full.
-  bool CopyAhead();
-  // Reads the next block of the file and folds it into the characters the reader delivers.
-  void ReadBlock();
+  friend struct SpecReaderProbe;  // the tests' view of the counters
 
-  // Characters of the file are copied into `buffer` ahead of their reading, as far as
-  // `copied`: those from `fillCount` on are not read yet and move to the front on Reset.
-  int copied_ = 0;
-  // The characters of `buffer` that `line` and `column` count.
-  mutable int counted_ = 0;
-  char block_[kBlockSize];
-  const char* next_ = block_;  // the first character of the block not yet copied
-  const char* end_ = block_;
-  bool atEnd_ = false;       // nothing more comes from the file
-  bool readFailed_ = false;  // the file failed after the characters in the block
-  bool pendingCr_ = false;   // the block's last byte was a CR, which the next byte decides
+  // Makes the buffer hold the character at `index`, reading as far as it; false at end of
+  // input. Fatal when the declaration would need more than kBufferSize characters.
+  bool FillTo(int index) { return index < fillCount_ || ReadThrough(index); }
+  // FillTo for an index past the characters read.
+  bool ReadThrough(int index);
+  // Copies the characters of the source's block that are in the run `InRun`, and the one after
+  // them, into the buffer, as far as the block and the buffer's limit allow; returns the index
+  // after the run's characters.
+  template <bool (*InRun)(char)>
+  int TakeRun();
+  // Steps `position_` over blanks; false at end of input.
+  bool SkipBlanks();
+  // Steps over the group whose '(' is at `position_`; false at end of input.
+  bool SkipGroup();
+  // The index of the first character from `from` on that is not in the run `InRun` takes,
+  // read as far as that character; -1 at end of input.
+  template <bool (*InRun)(char)>
+  int RunEnd(int from);
+  // Ends a token of `n` characters at `position_`.
+  const char* Token(int n, std::int16_t* length);
+
+  ByteSource source_;
+  // Every character read since Reset, each at the index at which it was read. The cursors in
+  // it stand in this order whenever a token has been returned:
+  //   position_ <= position_ + tokenLength_ <= fillCount_ <= kBufferSize
+  // position_ is where the token returned last begins (while a token operation runs, the
+  // character it looks at), tokenLength_ that token's length, and fillCount_ the number of
+  // characters read.
+  char buffer_[kBufferSize] = {};
+  std::int16_t position_ = 0;
+  std::int16_t tokenLength_ = 0;
+  std::int16_t fillCount_ = 0;
+  // The depth of '(' in the declaration: 1 from the '(' of the parameter list on, more only
+  // inside a nested group.
+  std::int16_t bracketDepth_ = 0;
 };
 
 }  // namespace hubgen

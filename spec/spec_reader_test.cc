@@ -67,11 +67,11 @@ TEST_F(SpecReaderTest, OneLineGivesEachTokenWithItsIndexFillAndDepth) {
     const char* token = reader_.NextToken(&length);
     ASSERT_NE(token, nullptr);
     EXPECT_EQ(std::string(token, length), step.text);
-    EXPECT_EQ(token - reader_.buffer, step.index);
+    EXPECT_EQ(token - SpecReaderProbe(reader_).buffer(), step.index);
     EXPECT_EQ(length, step.length);
-    EXPECT_EQ(reader_.fillCount, step.fillCount);
+    EXPECT_EQ(SpecReaderProbe(reader_).fillCount(), step.fillCount);
     EXPECT_EQ(reader_.Here().column, step.fillCount);
-    EXPECT_EQ(reader_.bracketDepth, step.bracketDepth);
+    EXPECT_EQ(SpecReaderProbe(reader_).bracketDepth(), step.bracketDepth);
     std::int16_t nameLength = 0;
     const char* name = reader_.NameBefore(&nameLength);
     if (*token == '(') open = token;
@@ -79,7 +79,7 @@ TEST_F(SpecReaderTest, OneLineGivesEachTokenWithItsIndexFillAndDepth) {
       EXPECT_EQ(std::string(name, nameLength), "a");
     } else if (*token == ')') {
       EXPECT_EQ(std::string(name, nameLength), "b");
-      EXPECT_EQ(name - reader_.buffer, 19);
+      EXPECT_EQ(name - SpecReaderProbe(reader_).buffer(), 19);
       EXPECT_EQ(std::string(open, token + 1), "(int a, float b)");
     }
   }
@@ -97,8 +97,9 @@ TEST_F(SpecReaderTest, NestedGroupIsSteppedOverButStaysInTheBuffer) {
   EXPECT_EQ(tokens, (std::vector<std::string>{"void", "g", "(", "int", "count", ",", "float",
                                               "factor", ")", ";"}));
   ASSERT_NE(factor, nullptr);
-  EXPECT_EQ(factor - reader_.buffer, 32);
-  EXPECT_EQ(std::string(reader_.buffer), "void g(int count, float (scale) factor);");
+  EXPECT_EQ(factor - SpecReaderProbe(reader_).buffer(), 32);
+  EXPECT_EQ(std::string(SpecReaderProbe(reader_).buffer()),
+            "void g(int count, float (scale) factor);");
 }
 
 struct TokenCase {
@@ -174,7 +175,8 @@ TEST_F(SpecReaderTest, PositionsRunOverTheWholeFile) {
   const char* token = reader_.NextToken(&length);
   ASSERT_NE(token, nullptr);
   EXPECT_EQ(std::string(token, length), "g");
-  EXPECT_EQ(token - reader_.buffer, 3);  // the line feed and two blanks come first
+  EXPECT_EQ(token - SpecReaderProbe(reader_).buffer(),
+            3);  // the line feed and two blanks come first
   EXPECT_EQ(reader_.Here().line, 2);
   EXPECT_EQ(reader_.Here().column, 4);
 }
@@ -264,10 +266,10 @@ TEST_F(SpecReaderTest, NameBeforeTheCurrentToken) {
     Load(c.input);
     std::int16_t length = 0;
     for (std::size_t i = 0; i < count; ++i) reader_.NextToken(&length);
-    std::int16_t fillCount = reader_.fillCount;
+    std::int16_t fillCount = SpecReaderProbe(reader_).fillCount();
     const char* name = reader_.NameBefore(&length);
     EXPECT_EQ(std::string(name, length), c.name);
-    EXPECT_EQ(reader_.fillCount, fillCount);
+    EXPECT_EQ(SpecReaderProbe(reader_).fillCount(), fillCount);
   }
 }
 

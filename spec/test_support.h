@@ -6,6 +6,7 @@
 #include <string>
 
 #include "spec/fatal.h"
+#include "spec/spec_reader.h"
 
 namespace hubgen {
 
@@ -24,6 +25,17 @@ class ThrowOnFatal {
 
  private:
   FatalHandler previous_;
+};
+
+// The reader's buffer and counters, which tests compare and the parser never reads.
+struct SpecReaderProbe {
+  explicit SpecReaderProbe(const SpecReader& r) : reader(r) {}
+  const char* buffer() const { return reader.buffer_; }
+  int fillCount() const { return reader.fillCount_; }
+  int position() const { return reader.position_; }
+  int tokenLength() const { return reader.tokenLength_; }
+  int bracketDepth() const { return reader.bracketDepth_; }
+  const SpecReader& reader;
 };
 
 // A stream positioned at the start of `text`, which may hold any bytes.

@@ -91,7 +91,7 @@ TEST(ReaderDifferentialTest, LineEndsAndCtrlZOnBlockBoundaries) {
   // Declarations up to the end of the reader's first block, then the piece whose first byte
   // lands `shift` bytes from it.
   const std::string kDeclaration = "int f(int a,\r\n long b);\r\n";
-  const std::size_t kBlock = SpecReader::kBlockSize;
+  const std::size_t kBlock = ByteSource::kBlockSize;
   std::string head;
   while (head.size() + kDeclaration.size() < kBlock - 8) head += kDeclaration;
   for (const char* piece : {"\r\n", "\r\r\n", "\rx", "\r\x1a", "\x1a", "\r"}) {

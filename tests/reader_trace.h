@@ -16,9 +16,25 @@
 
 namespace hubgen {
 
-inline Position Here(const SpecReader& reader) { return reader.Here(); }
-inline Position Here(const ReferenceReader& reader) {
-  return {static_cast<std::int32_t>(reader.line), static_cast<std::int32_t>(reader.column)};
+// What a trace shows of a reader besides its results.
+struct ReaderState {
+  const char* buffer;
+  int fillCount, position, tokenLength, bracketDepth;
+  Position at;
+};
+
+inline ReaderState StateOf(const SpecReader& reader) {
+  SpecReaderProbe probe(reader);
+  return {probe.buffer(),      probe.fillCount(),    probe.position(),
+          probe.tokenLength(), probe.bracketDepth(), reader.Here()};
+}
+inline ReaderState StateOf(const ReferenceReader& reader) {
+  return {reader.buffer,
+          reader.fillCount,
+          reader.position,
+          reader.tokenLength,
+          reader.bracketDepth,
+          {static_cast<std::int32_t>(reader.line), static_cast<std::int32_t>(reader.column)}};
 }
 
 // One line per operation: what it returned and the counters after it; the last line is the
@@ -47,19 +63,20 @@ std::vector<std::string> Trace(Reader& reader, std::uint32_t seed, Run run_guard
         if (result == nullptr) {
           line << "end";
         } else {
-          line << (result - reader.buffer) << "+" << length << " '"
+          line << (result - StateOf(reader).buffer) << "+" << length << " '"
                << std::string(result, length > 0 ? length : 0) << "'";
         }
-        Position at = Here(reader);
-        line << " fill " << reader.fillCount << " pos " << reader.position << " len "
-             << reader.tokenLength << " depth " << reader.bracketDepth << " at " << at.line << ":"
-             << at.column;
+        ReaderState state = StateOf(reader);
+        line << " fill " << state.fillCount << " pos " << state.position << " len "
+             << state.tokenLength << " depth " << state.bracketDepth << " at " << state.at.line
+             << ":" << state.at.column;
         lines.push_back(line.str());
         if (result == nullptr) return;
         if (pick < 7 && *result == ';') break;
         if (step > 2000) break;
       }
-      lines.push_back("text '" + std::string(reader.buffer, reader.fillCount) + "'");
+      ReaderState state = StateOf(reader);
+      lines.push_back("text '" + std::string(state.buffer, state.fillCount) + "'");
     }
   });
   return lines;
