@@ -231,7 +231,7 @@ bool IsMemberOf(std::string_view name, std::string_view channel, const MemberNam
 }
 
 Parameter ParameterOf(std::string_view text) {
-  std::size_t end = text.size();
+  std::size_t end = SkipSpacesBack(text.data(), text.data() + text.size()) - text.data();
   while (end > 0 && IsBlank(text[end - 1])) --end;
   std::size_t start = end;
   while (start > 0 && IsIdentifierChar(text[start - 1])) --start;
@@ -266,8 +266,8 @@ bool Parameter::OnlyWord() const {
 }
 
 ParameterList::ParameterList(const ChannelRecord& record)
-    : named(std::strcmp(record.callArguments, "()") != 0) {
-  std::string_view list(record.parameterText);
+    : text(record.parameterText), named(std::strcmp(record.callArguments, "()") != 0) {
+  std::string_view list = text;
   std::size_t start = 1;
   // Each ',' or '(' from the one after '(' on; the text ends in the list's ')'.
   for (const char* at = std::strpbrk(list.data() + 1, ",("); at != nullptr && count < kMaxArguments;
@@ -285,6 +285,15 @@ ParameterList::ParameterList(const ChannelRecord& record)
 }
 
 namespace {
+
+// True when `first` stands in `text` right before one of the characters of `seconds`: '/'
+// before "/*" finds "//" and "/*".
+bool Holds(const char* text, char first, const char* seconds) {
+  for (const char* c = std::strchr(text, first); c != nullptr; c = std::strchr(c + 1, first)) {
+    if (c[1] != '\0' && std::strchr(seconds, c[1]) != nullptr) return true;
+  }
+  return false;
+}
 
 // Ends the run with "NAME TEXT" for a name that stands inside a longer text.
 [[noreturn]] void RefuseName(Position at, std::string_view name, const char* text) {
@@ -350,19 +359,20 @@ void RefuseMemberNameClash(const ChannelRecord& record, const ChannelTable& tabl
                            std::initializer_list<MemberName> members, Position at) {
   std::string_view name(record.name);
   for (const ChannelRecord* earlier = table.records; earlier != &record; ++earlier) {
-    std::string_view other(earlier->name);
     for (const MemberName& member : members) {
-      if (IsMemberOf(name, other, member)) NameErrorAt(at, record.name, message::kDeclaredTwice);
-      if (IsMemberOf(other, name, member)) NameErrorAt(at, earlier->name, message::kDeclaredTwice);
+      // Every member's prefix is a word of its own: its first letter rules most names out.
+      if (name[0] == member.prefix[0] && IsMemberOf(name, earlier->name, member)) {
+        NameErrorAt(at, record.name, message::kDeclaredTwice);
+      }
+      if (earlier->name[0] == member.prefix[0] && IsMemberOf(earlier->name, name, member)) {
+        NameErrorAt(at, earlier->name, message::kDeclaredTwice);
+      }
     }
   }
 }
 
 void RefuseComments(const ChannelRecord& record, Position at) {
-  if (std::strstr(record.parameterText, "//") != nullptr ||
-      std::strstr(record.parameterText, "/*") != nullptr) {
-    SyntaxErrorAt(at, message::kCommentInParameters);
-  }
+  if (Holds(record.parameterText, '/', "/*")) SyntaxErrorAt(at, message::kCommentInParameters);
 }
 
 void RefuseDefaultArguments(const ChannelRecord& record, Position at) {
@@ -372,9 +382,7 @@ void RefuseDefaultArguments(const ChannelRecord& record, Position at) {
 }
 
 void RefuseRvalueReferences(const ChannelRecord& record, Position at) {
-  if (std::strstr(record.parameterText, "&&") != nullptr) {
-    SyntaxErrorAt(at, message::kRvalueReference);
-  }
+  if (Holds(record.parameterText, '&', "&")) SyntaxErrorAt(at, message::kRvalueReference);
 }
 
 void RefuseUnnamedParameter(const ChannelRecord& record, Position at) {
@@ -437,6 +445,7 @@ void RefuseUnreturnableDefault(const ChannelRecord& record, Position at) {
 }
 
 void RefuseDefaultsBeforeOthers(const ParameterList& parameters, Position at) {
+  if (parameters.text.find('=') == std::string_view::npos) return;
   bool defaulted = false;
   for (int i = 0; i < parameters.count; ++i) {
     bool hasDefault = parameters.items[i].text.find('=') != std::string_view::npos;

@@ -43,6 +43,7 @@ struct ParameterList {
   // Divides the parameter list of `record`, which RefuseNulCharacter has let pass.
   explicit ParameterList(const ChannelRecord& record);
 
+  std::string_view text;  // the whole list, parentheses included
   Parameter items[kMaxArguments + 1];
   int count = 0;
   // The hub passes the parameters' names on: the list names its arguments.
@@ -59,7 +60,8 @@ void RefuseReservedName(const ChannelRecord& record,
 // The channel name is that of an earlier channel.
 void RefuseRepeatedName(const ChannelRecord& record, const ChannelTable& table, Position at);
 // The channel name is one of `members` of an earlier channel, or one of its own `members` is the
-// name of an earlier channel: the hub class would declare one name twice.
+// name of an earlier channel: the hub class would declare one name twice. Each member has a
+// prefix.
 void RefuseMemberNameClash(const ChannelRecord& record, const ChannelTable& table,
                            std::initializer_list<MemberName> members, Position at);
 // The parameter list holds "//" or "/*": the hub would copy the comment and read a name from it.

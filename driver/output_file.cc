@@ -33,7 +33,7 @@ void OutputText::AppendInBlocks(const char* text, std::size_t n) {
 }
 
 void OutputText::Row(const char* format, ...) {
-  if (!IsRowFormat(format)) FormatError(message::kBadRowFormat, format);
+  const char* row = format;
   std::va_list args;
   va_start(args, format);
   for (;;) {
@@ -50,8 +50,10 @@ void OutputText::Row(const char* format, ...) {
       char digits[16];
       char* end = std::to_chars(digits, digits + sizeof digits, va_arg(args, int)).ptr;
       Append(digits, end - digits);
-    } else {  // "%%", the only conversion left
+    } else if (percent[1] == '%') {
       Append("%", 1);
+    } else {
+      FormatError(message::kBadRowFormat, row);
     }
     format = percent + 2;
   }

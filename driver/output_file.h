@@ -27,8 +27,8 @@ class OutputText {
   // Appends a row: the format's characters, each "%s" replaced by the next text argument and
   // each "%d" by the next int, "%%" by '%'. The compiler checks the arguments against the
   // format, which must be a literal; an argument's text is copied as it stands, never read as a
-  // format. Any other conversion fails the build under clang, and ends the run, naming the
-  // format, before anything of the row is appended.
+  // format. Any other conversion fails the build under clang, and otherwise ends the run with a
+  // message naming the format.
   void Row(const char* format, ...) __attribute__((format(printf, 2, 3)))
 #if defined(__clang__)
   __attribute__((diagnose_if(!IsRowFormat(format), "a row prints only %s, %d and %%", "error")))

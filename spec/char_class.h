@@ -5,6 +5,8 @@
 // 0xFF belong to none of them.
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace hubgen {
 namespace char_class {
@@ -37,6 +39,17 @@ inline bool IsDigit(char c) { return char_class::Has(c, char_class::kDigit); }
 // An ASCII letter, a digit or '_'.
 inline bool IsIdentifierChar(char c) {
   return char_class::Has(c, char_class::kIdentifierStart | char_class::kDigit);
+}
+
+// Steps back from `p` over the spaces before it, eight at a time, as far as `begin`: padding is
+// the longest stretch of a specification. Stops at a group of eight that is not all spaces.
+inline const char* SkipSpacesBack(const char* begin, const char* p) {
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
+  for (std::uint64_t eight; p - begin >= 8; p -= 8) {
+    std::memcpy(&eight, p - 8, 8);
+    if (eight != kEightSpaces) break;
+  }
+  return p;
 }
 
 }  // namespace hubgen

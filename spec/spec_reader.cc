@@ -7,21 +7,6 @@
 #include <cstring>
 
 namespace hubgen {
-namespace {
-
-// Runs of spaces, indentation and padding, are the longest stretches of a specification: a
-// name is looked for behind them eight at a time.
-constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
-
-const char* SkipSpacesBack(const char* begin, const char* p) {
-  for (std::uint64_t eight; p - begin >= 8; p -= 8) {
-    std::memcpy(&eight, p - 8, 8);
-    if (eight != kEightSpaces) break;
-  }
-  return p;
-}
-
-}  // namespace
 
 void SpecReader::Open(const char* name) {
   std::FILE* stream = std::fopen(name, "r");
@@ -62,7 +47,7 @@ bool SpecReader::ReadThrough(int index) {
 // the characters in the run, and the one that ends it; returns that one's index. Stops short
 // where the block or the buffer's limit ends first.
 template <bool (*InRun)(char)>
-int SpecReader::TakeRun() {
+inline int SpecReader::TakeRun() {
   // Locals, so that the loop keeps them in registers: a char store could alias the members.
   const char* from = source_.Ahead();
   char* to = buffer_ + fillCount_;
@@ -79,7 +64,7 @@ int SpecReader::TakeRun() {
 // The run is read as FillTo reads, one character after another, to the first character that
 // is not in it.
 template <bool (*InRun)(char)>
-int SpecReader::RunEnd(int from) {
+inline int SpecReader::RunEnd(int from) {
   for (int i = from;; ++i) {
     if (i == fillCount_) i = TakeRun<InRun>();
     if (!FillTo(i)) return -1;
