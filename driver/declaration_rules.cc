@@ -213,6 +213,8 @@ bool OnlyQualifiers(std::string_view text) {
       ++i;
       continue;
     }
+    // Every qualifier begins with one of these letters: most type words end the test here.
+    if (std::strchr("cvseut", text[i]) == nullptr) return false;
     std::size_t end = i;
     while (end < text.size() && !IsSourceBlank(text[end])) ++end;
     if (!IsOneOf(text.substr(i, end - i), kQualifiers)) return false;
