@@ -10,6 +10,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 # The generators, as the build lists them (a CMake list).
 IFS=';' read -r -a generators <<< "${HUBGEN_GENERATORS:?the test sets HUBGEN_GENERATORS}"
 
+# Installs hubgen, and builds a copy of its examples against it in folder $1.
+build_installed_examples() {
+  install_prefix
+  cp -r "$source/examples" "$work/examples"
+  build_examples "$1"
+}
+
 install_prefix() {
   cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
 }
@@ -19,6 +26,12 @@ build_examples() {
   cmake -S "$work/examples" -B "$1" -DCMAKE_PREFIX_PATH="$work/prefix" > "$1.configure.log"
   cmake --build "$1" > "$1.build.log" 2>&1 || { cat "$1.build.log"; return 1; }
 }
+
+# A scenario named NAME_ninja is NAME under Ninja.
+if [[ $scenario == *_ninja ]]; then
+  command -v ninja > /dev/null || { echo "no ninja here"; exit 77; }
+  export CMAKE_GENERATOR=Ninja
+fi
 
 case $scenario in
   find_package)
@@ -54,13 +67,7 @@ CMAKE
     ;;
 
   incremental | incremental_ninja)
-    if [ "$scenario" = incremental_ninja ]; then
-      command -v ninja > /dev/null || { echo "no ninja here"; exit 77; }
-      export CMAKE_GENERATOR=Ninja
-    fi
-    install_prefix
-    cp -r "$source/examples" "$work/examples"
-    build_examples "$work/b"
+    build_installed_examples "$work/b"
     log="$work/b.build.log"
     cmake --build "$work/b" > "$log" 2>&1
     ! grep -E "Generating|Building" "$log" || fail "a second build did work"
@@ -82,10 +89,6 @@ CMAKE
 
   error_lines | error_lines_ninja)
     # A failed generation shows one line an editor can jump to, and keeps the earlier files.
-    if [ "$scenario" = error_lines_ninja ]; then
-      command -v ninja > /dev/null || { echo "no ninja here"; exit 77; }
-      export CMAKE_GENERATOR=Ninja
-    fi
     install_prefix
     mkdir "$work/app"
     spec="$work/app/app.spec"
@@ -315,13 +318,7 @@ CMAKE
 
   repair | repair_ninja)
     # What a user deletes in the build folder is made again by the next build, with no configure.
-    if [ "$scenario" = repair_ninja ]; then
-      command -v ninja > /dev/null || { echo "no ninja here"; exit 77; }
-      export CMAKE_GENERATOR=Ninja
-    fi
-    install_prefix
-    cp -r "$source/examples" "$work/examples"
-    build_examples "$work/b"
+    build_installed_examples "$work/b"
     out="$work/b/register_devices/hubgen_register_devices_dunmak"
     rebuild() {
       cmake --build "$work/b" > "$work/rebuild.log" 2>&1 ||
