@@ -275,10 +275,9 @@ ParameterList::ParameterList(const ChannelRecord& record)
   for (const char* at = std::strpbrk(list.data() + 1, ",("); at != nullptr && count < kMaxArguments;
        at = std::strpbrk(at + 1, ",(")) {
     std::size_t i = static_cast<std::size_t>(at - list.data());
-    if (*at == '(') {
-      i = GroupEnd(list, i);
-      at = list.data() + i;
-      if (*at != ',') continue;
+    if (*at == '(') {  // a nested group: nothing in it divides the list
+      at = list.data() + GroupEnd(list, i);
+      continue;
     }
     items[count++] = ParameterOf(list.substr(start, i - start));
     start = i + 1;

@@ -130,6 +130,8 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
        Refused("(1:20) _chnnldef_h_ is a reserved name"),
        Refused("(1:20) _chnnldef_h_ is a reserved name")},
       {"f(int stdin, int size_t, int rename);", "", "", ""},
+      // A comma inside a nested group divides no parameter: no "b" before it is a name.
+      {"f(T (b, x) a, int b);", "", "", ""},
       // An argument given twice; peltix counts no name that is the only word of its parameter.
       {"int Mix(int a, int b, int a);", Refused("(1:29) a is declared twice"),
        Refused("(1:29) a is declared twice"), Refused("(1:29) a is declared twice")},
