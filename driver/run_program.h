@@ -6,7 +6,7 @@
 namespace hubgen {
 
 struct ChannelTable;
-struct SpecReader;
+class SpecReader;
 
 // Parses every declaration of the open reader into the table, checking each with the profile as
 // soon as it is parsed. Fatal on the first syntax error, limit or refused declaration.
