@@ -138,7 +138,8 @@ function(hubgen_generate target)
     cmake_path(ABSOLUTE_PATH ARG_TYPES BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
                NORMALIZE OUTPUT_VARIABLE types)
     set(msvc "$<CXX_COMPILER_ID:MSVC>")
-    set_property(SOURCE "${output_dir}/${hub_source}" APPEND PROPERTY COMPILE_OPTIONS
+    set_property(SOURCE "${output_dir}/${hub_source}" TARGET_DIRECTORY ${target}
+      APPEND PROPERTY COMPILE_OPTIONS
       "$<${msvc}:/FI${types}>" "$<$<NOT:${msvc}>:-include>" "$<$<NOT:${msvc}>:${types}>")
   endif()
   if(ARG_OUT_VAR)
