@@ -20,10 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> reference = hubgen::ReferenceTrace(input, seed);
   long i = hubgen::FirstDifference(real, reference);
   if (i < 0) return 0;
-  auto at = [&](const std::vector<std::string>& trace) {
-    return static_cast<std::size_t>(i) < trace.size() ? trace[i] : "(no more steps)";
-  };
-  std::fprintf(stderr, "step %ld differs\n  reader:    %s\n  reference: %s\n", i, at(real).c_str(),
-               at(reference).c_str());
+  std::fprintf(stderr, "%s\n", hubgen::DescribeStep(i, real, reference).c_str());
   std::abort();
 }

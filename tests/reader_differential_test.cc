@@ -24,12 +24,7 @@ void ExpectSameReading(const std::string& name, const std::string& input, std::u
   std::vector<std::string> real = RealTrace(input, seed);
   std::vector<std::string> reference = ReferenceTrace(input, seed);
   long i = FirstDifference(real, reference);
-  if (i < 0) return;
-  auto at = [&](const std::vector<std::string>& trace) {
-    return static_cast<std::size_t>(i) < trace.size() ? trace[i] : "(no more steps)";
-  };
-  ADD_FAILURE() << name << ", step " << i << ":\n  reader:    " << at(real)
-                << "\n  reference: " << at(reference);
+  if (i >= 0) ADD_FAILURE() << name << ", " << DescribeStep(i, real, reference);
 }
 
 TEST(ReaderDifferentialTest, SpecificationsOfTheTestsExamplesAndFuzzCorpus) {

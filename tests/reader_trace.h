@@ -123,6 +123,16 @@ inline long FirstDifference(const std::vector<std::string>& real,
   return real.size() == reference.size() ? -1 : static_cast<long>(n);
 }
 
+// The lines of both traces at step `i`, for a report of the first difference.
+inline std::string DescribeStep(long i, const std::vector<std::string>& real,
+                                const std::vector<std::string>& reference) {
+  auto at = [&](const std::vector<std::string>& trace) {
+    return static_cast<std::size_t>(i) < trace.size() ? trace[i] : std::string("(no more steps)");
+  };
+  return "step " + std::to_string(i) + ":\n  reader:    " + at(real) +
+         "\n  reference: " + at(reference);
+}
+
 }  // namespace hubgen
 
 #endif  // HUBGEN_TESTS_READER_TRACE_H_

@@ -47,14 +47,13 @@ check() {
   fi
   [ $status = 1 ] || { fail "status $status"; return; }
   [ "$(wc -l < run.out)" = 5 ] || { fail "not one message line"; return; }
-  local last damaged=0
+  local last
   last=$(tail -n 1 run.out)
   [[ $last == "*** Execution error: "* ]] || { fail "not an execution error"; return; }
   for f in "${files[@]}"; do
     cmp -s "run/$f" "reference/$f" && continue
     [ "$(cat "run/$f")" = "earlier $f" ] && continue
     [[ $last == *"Unable to write $f." ]] || fail "$f neither complete nor untouched"
-    damaged=1
   done
   if [[ $fault == alloc* ]] && [[ $last != *"Dynamic memory capacity exceeded. ***" ]]; then
     fail "an allocation failed, but the line says otherwise"

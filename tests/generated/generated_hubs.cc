@@ -28,6 +28,15 @@ namespace fs = std::filesystem;
 
 enum class Hub { kRegister, kRoster, kBroadcast };
 
+// The hub source and header each generator writes, by Hub.
+struct HubFiles {
+  const char* source;
+  const char* header;
+};
+constexpr HubFiles kHubFiles[] = {
+    {"REGISTER.CPP", "REGISTER.H"}, {"ROSTER.CPP", "ROSTER.H"}, {"BRDCASTR.CPP", "BRDCASTR.H"}};
+const HubFiles& FilesOf(Hub hub) { return kHubFiles[static_cast<int>(hub)]; }
+
 // A parameter type: how a declaration spells it before the name, the client's variable that is
 // passed, and what the server records of what arrived.
 struct ArgType {
@@ -282,9 +291,7 @@ class ClientWriter {
   ClientWriter(Hub hub, const Spec& spec) : hub_(hub), spec_(spec) {}
 
   std::string Write() {
-    const char* header = hub_ == Hub::kRegister ? "REGISTER.H"
-                         : hub_ == Hub::kRoster ? "ROSTER.H"
-                                                : "BRDCASTR.H";
+    const char* header = FilesOf(hub_).header;
     out_ << "#include \"CHANNEL.H\"\n#include \"" << header << "\"\n\n#include <stdio.h>\n\n"
          << "static int failures = 0;\n"
          << "#define CHECK(c) do { if (!(c)) { printf(\"%s:%d: %s\\n\", __FILE__, __LINE__, #c); "
@@ -481,9 +488,7 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
       "#include \"" +
           o.exampleChannel + "\"\n\n#endif\n");
   WriteAll(dir / "main.cc", ClientWriter(o.hub, spec).Write());
-  const char* source = o.hub == Hub::kRegister ? "REGISTER.CPP"
-                       : o.hub == Hub::kRoster ? "ROSTER.CPP"
-                                               : "BRDCASTR.CPP";
+  const char* source = FilesOf(o.hub).source;
   for (const char* standard : {"c++11", "c++20"}) {
     std::string build = "cd '" + dir.string() + "' && '" + o.compiler + "' -std=" + standard +
                         " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source +

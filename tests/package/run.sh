@@ -17,6 +17,14 @@ build_installed_examples() {
   build_examples "$1"
 }
 
+# Configures the project in folder $1 against the installed package, which must fail; the output
+# is left in $work/log.
+configure_fails() {
+  if cmake -S "$1" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/log" 2>&1; then
+    fail "configure passed"
+  fi
+}
+
 install_prefix() {
   cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
 }
@@ -161,8 +169,7 @@ add_executable(two ${CMAKE_BINARY_DIR}/main.cc)
 hubgen_generate(one GENERATOR dunmak SPEC a.spec OUTPUT_DIR hub)
 hubgen_generate(two GENERATOR holva SPEC a.spec OUTPUT_DIR hub)
 CMAKE
-    if cmake -S "$work/twice" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/log" 2>&1
-    then fail "configure passed"; fi
+    configure_fails "$work/twice"
     grep -q "is already the output of another" "$work/log" || { cat "$work/log"; fail "no message"; }
     ;;
 
@@ -351,8 +358,7 @@ add_executable(app ${CMAKE_BINARY_DIR}/main.cc)
 hubgen_generate(app GENERATOR dunmak SPEC a.spec)
 hubgen_generate(app GENERATOR dunmak SPEC b.spec OUTPUT_DIR other)
 CMAKE
-    if cmake -S "$work/app" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/log" 2>&1
-    then fail "configure passed"; fi
+    configure_fails "$work/app"
     grep -q "app already has a dunmak hub" "$work/log" || { cat "$work/log"; fail "no message"; }
     grep -q "names are global" "$work/log" || { cat "$work/log"; fail "the message says not why"; }
     ;;
@@ -369,8 +375,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/main.cc "int main() { return 0; }\n")
 add_executable(app ${CMAKE_BINARY_DIR}/main.cc)
 hubgen_generate(app GENERATOR dunmak SPEC does_not_exist.spec)
 CMAKE
-    if cmake -S "$work/app" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/log" 2>&1
-    then fail "configure passed"; fi
+    configure_fails "$work/app"
     grep -q "^CMake Error at " "$work/log" || { cat "$work/log"; fail "not a CMake error"; }
     grep -q "$work/app/does_not_exist.spec does not exist" "$work/log" ||
       { cat "$work/log"; fail "the path is not named"; }
