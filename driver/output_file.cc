@@ -78,8 +78,16 @@ bool OutputText::Flush() {
 }
 
 void WriteOutputFile(const char* fileName, const std::function<void(OutputText& out)>& write) {
-  int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Opened without blocking, so that a FIFO nobody reads fails at once (ENXIO) instead of
+  // waiting for a reader forever; the writes that follow block as usual.
+  int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0 && errno == ENOMEM) ExecutionError(message::kOutOfMemory);
   if (fd < 0) OutputFileError(message::kUnableToOpen, fileName);
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    OutputFileError(message::kUnableToOpen, fileName);
+  }
   OutputText out(fd, output_buffer, sizeof output_buffer);
   write(out);
   bool failed = !out.Flush();

@@ -16,10 +16,10 @@ namespace {
 
 FatalHandler installed_handler = nullptr;
 
-// Room for the longest line: a command-line argument is at most 128 KiB on Linux, and every
-// other text in a line is a declaration's, at most 1000 characters. Static, so that a line
+// Room for the longest line: a command-line argument is at most 128 KiB on Linux, four times
+// that once escaped, and every other text in a line is a declaration's, at most 1000 characters. Static, so that a line
 // needs no allocation; one fatal line ends the run, so one buffer serves.
-char line_buffer[(128 << 10) + 1024];
+char line_buffer[4 * (128 << 10) + 1024];
 
 [[noreturn]] __attribute__((format(printf, 1, 2))) void Fatal(const char* format, ...) {
   std::va_list args;
@@ -36,6 +36,34 @@ struct Where {
   char text[32];
 };
 
+// A file name as a message shows it: each control character as "\n", "\r", "\t" or "\xHH",
+// so that the line stays one line; every other byte as it is. Static for the same reason as
+// the line itself, and large enough for the longest argument with every byte escaped.
+char shown_name[4 * (128 << 10) + 1];
+
+const char* OneLine(const char* name) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  char* out = shown_name;
+  char* const last = shown_name + sizeof shown_name - 5;
+  for (; *name != '\0' && out < last; ++name) {
+    unsigned char c = static_cast<unsigned char>(*name);
+    if (c >= 0x20 && c != 0x7F) {
+      *out++ = static_cast<char>(c);
+      continue;
+    }
+    *out++ = '\\';
+    if (c == '\n' || c == '\r' || c == '\t') {
+      *out++ = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+    } else {
+      *out++ = 'x';
+      *out++ = kHex[c >> 4];
+      *out++ = kHex[c & 0xF];
+    }
+  }
+  *out = '\0';
+  return shown_name;
+}
+
 }  // namespace
 
 FatalHandler SetFatalHandler(FatalHandler handler) {
@@ -47,7 +75,7 @@ FatalHandler SetFatalHandler(FatalHandler handler) {
 void ExecutionError(const char* text) { Fatal("*** Execution error: %s ***\n", text); }
 
 void FileError(const char* text, const char* fileName) {
-  Fatal("*** Execution error: %s %s. ***\n", text, fileName);
+  Fatal("*** Execution error: %s %s. ***\n", text, OneLine(fileName));
 }
 
 void ExecutionErrorAt(Position at, const char* text) {

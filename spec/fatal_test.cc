@@ -13,7 +13,7 @@
 namespace {
 
 bool fail_allocations = false;
-char seen[(128 << 10) + 2048];
+char seen[4 * (128 << 10) + 2048];
 
 // Keeps the line where no allocation is needed, then leaves the entry point by a throw, which
 // takes its storage from the runtime's own pool rather than from operator new.
@@ -89,10 +89,27 @@ TEST(FatalTest, TextsAreNeverFormats) {
             "*** Execution error: Can't open file %d%s.spec. ***\n");
 }
 
+// A line feed in a file name used to split the message into two lines.
+TEST(FatalTest, FileNamesStayOnOneLine) {
+  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "no\nsuch.spec"); }),
+            "*** Execution error: Can't open file no\\nsuch.spec. ***\n");
+  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "a\x01" "b"); }),
+            "*** Execution error: Can't open file a\\x01b. ***\n");
+  EXPECT_EQ(LineOf([] { FileError(message::kCantReadFile, "\r\t\x1f\x7f\x80.spec"); }),
+            "*** Execution error: Can't read file \\r\\t\\x1f\\x7f\x80.spec. ***\n");
+  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "\xc3\xa9t\xc3\xa9.spec"); }),
+            "*** Execution error: Can't open file \xc3\xa9t\xc3\xa9.spec. ***\n");
+}
+
 TEST(FatalTest, TheLongestFileNameComesOutWhole) {
   static std::string name(128 << 10, 'n');  // made before allocations fail
   std::string line = LineOf([] { FileError(message::kCantOpenFile, name.c_str()); });
   EXPECT_EQ(line, "*** Execution error: Can't open file " + name + ". ***\n");
+  static std::string tabs(128 << 10, '\t');
+  std::string shown;
+  for (std::size_t i = 0; i < tabs.size(); ++i) shown += "\\t";
+  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, tabs.c_str()); }),
+            "*** Execution error: Can't open file " + shown + ". ***\n");
 }
 
 }  // namespace

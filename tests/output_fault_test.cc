@@ -17,7 +17,7 @@ namespace {
 constexpr char kSpec[] = "int f(int a) [2];\nvoid* g(char *s, long n);\nh();\n";
 constexpr char kOldContent[] = "left by an earlier run\n";
 
-enum class Fault { kDirectory, kFullDisk };
+enum class Fault { kDirectory, kFifo, kFullDisk };
 
 using FaultCase = std::tuple<Program, int, Fault>;
 
@@ -41,6 +41,10 @@ TEST_P(OutputFaultTest, OneLineAndNothingLost) {
   std::string message;
   if (fault == Fault::kDirectory) {
     ASSERT_EQ(mkdir((dir / name).c_str(), 0700), 0);
+    message = "*** Execution error: Unable to open " + name + ".\n";
+  } else if (fault == Fault::kFifo) {
+    // A FIFO that nobody reads used to hold the run in open forever.
+    ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0);
     message = "*** Execution error: Unable to open " + name + ".\n";
   } else {
     ASSERT_EQ(symlink("/dev/full", (dir / name).c_str()), 0);
@@ -66,14 +70,16 @@ std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
   for (char& c : file) {
     if (c == '.') c = '_';
   }
+  const char* kFaultNames[] = {"_Directory", "_Fifo", "_FullDisk"};
   return std::string(program.name) + "_" + file +
-         (std::get<2>(info.param) == Fault::kDirectory ? "_Directory" : "_FullDisk");
+         kFaultNames[static_cast<int>(std::get<2>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOutputs, OutputFaultTest,
                          ::testing::Combine(::testing::ValuesIn(AllPrograms()),
                                             ::testing::Range(0, 4),
-                                            ::testing::Values(Fault::kDirectory, Fault::kFullDisk)),
+                                            ::testing::Values(Fault::kDirectory, Fault::kFifo,
+                                                              Fault::kFullDisk)),
                          CaseName);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/program_runner.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@
 namespace hubgen {
 
 RunResult RunIn(const std::string& directory, const std::string& program,
-                const std::vector<std::string>& args) {
+                const std::vector<std::string>& args, long fileSizeLimit) {
   // Both outputs go to files, so a long output never blocks the child on a full pipe.
   TempDir capture;
   std::string out_path = capture / "stdout";
@@ -26,6 +27,10 @@ RunResult RunIn(const std::string& directory, const std::string& program,
     if (out < 0 || err < 0 || chdir(directory.c_str()) != 0) _exit(127);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
+    if (fileSizeLimit >= 0) {
+      rlimit limit = {static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

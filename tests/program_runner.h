@@ -12,9 +12,10 @@ struct RunResult {
   std::string errors;
 };
 
-// Runs `program` with `args` in `directory` and collects what it prints.
+// Runs `program` with `args` in `directory` and collects what it prints. A `fileSizeLimit`
+// of 0 or more bytes is set as the child's limit on the size of a file it writes.
 RunResult RunIn(const std::string& directory, const std::string& program,
-                const std::vector<std::string>& args);
+                const std::vector<std::string>& args, long fileSizeLimit = -1);
 
 // A fresh empty directory, removed with everything in it when the object goes.
 class TempDir {

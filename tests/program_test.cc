@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/largest_spec.h"
 #include "tests/program_runner.h"
 #include "tests/programs.h"
 
@@ -90,6 +91,47 @@ TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file locked.spec. ***\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(NoOutputFiles());
+}
+
+// A line feed in the name used to split the message in two.
+TEST_P(ProgramTest, FileNamesInMessagesStayOnOneLine) {
+  const std::pair<std::string, std::string> kNames[] = {
+      {"no\nsuch.spec", "no\\nsuch.spec"},
+      {"a\x01" "b", "a\\x01b"},
+      {"\xc3\xa9t\xc3\xa9.spec", "\xc3\xa9t\xc3\xa9.spec"},
+  };
+  for (const auto& name : kNames) {
+    RunResult result = Run({name.first});
+    EXPECT_EQ(result.output,
+              Banner() + "*** Execution error: Can't open file " + name.second + ". ***\n");
+    EXPECT_EQ(result.status, 1);
+  }
+}
+
+// Over a file-size limit the signal used to end the run without a word, the banner unprinted
+// and CHNNLDEF.H cut short.
+TEST_P(ProgramTest, FileSizeLimitIsAWriteError) {
+  std::string spec;
+  for (int i = 0; i < 40; ++i) spec += "void c" + std::to_string(i) + "(int a, long b);\n";
+  WriteFile(dir_ / "test.spec", spec);
+  RunResult result = RunIn(dir_.path(), GetParam().path, {"test.spec"}, 1024);
+  EXPECT_EQ(result.output, Banner() + "*** Execution error: Unable to write CHNNLDEF.H.\n");
+  EXPECT_EQ(result.status, 1);
+}
+
+// Every file of a run over the larger files of an earlier run is exactly that run's own: none
+// keeps the end of the old text.
+TEST_P(ProgramTest, RunOverLargerFilesLeavesOnlyItsOwn) {
+  TempDir clean;
+  WriteFile(clean / "small.spec", "int f(int a) [2];\nvoid g();\n");
+  ASSERT_EQ(RunIn(clean.path(), GetParam().path, {"small.spec"}).status, 0);
+  WriteFile(dir_ / "largest.spec", LargestSpec());
+  ASSERT_EQ(Run({"largest.spec"}).status, 0);
+  WriteFile(dir_ / "small.spec", "int f(int a) [2];\nvoid g();\n");
+  ASSERT_EQ(Run({"small.spec"}).status, 0);
+  for (const std::string& file : GetParam().files) {
+    EXPECT_EQ(ReadFile(dir_ / file), ReadFile(clean / file)) << file;
+  }
 }
 
 TEST_P(ProgramTest, FileNameWithABlankIsOneArgument) {

@@ -2,9 +2,11 @@
 # Generates a hub from a specification, compiles it with a test program and runs that program.
 # Each generated header must also compile as the first and only include of a source file, and
 # nothing may draw a warning.
+# The test program runs within the bounds of bounded_run.sh beside this folder.
 # usage: run.sh GENERATOR SPEC HUB_SOURCE HUB_HEADER TEST_PROGRAM COMPILER STANDARD INCLUDE_DIR
 set -eu
 generator=$1 spec=$2 hub=$3 header=$4 program=$5 compiler=$6 standard=$7 include=$8
+bounded=$(cd "$(dirname "$0")/.." && pwd)/bounded_run.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -15,4 +17,5 @@ for first in CHNNLDEF.H "$header"; do
   "$compiler" "${flags[@]}" -fsyntax-only "first_$first.cc"
 done
 "$compiler" "${flags[@]}" "$hub" "$program" -o app
-./app
+"$bounded" app.out ./app || { tail -c 4000 app.out; exit 1; }
+tail -c 4000 app.out

@@ -5,16 +5,22 @@
 //   HUBGEN_FAULT="alloc N"   the Nth malloc, calloc or realloc returns null (ENOMEM)
 //   HUBGEN_FAULT="io N"      the Nth fopen, fread, open, write or close fails: write with
 //                            ENOSPC, the others with EIO
-//   HUBGEN_FAULT_COUNTS=FILE at exit, "alloc A io I": how many of each the run made
+//   HUBGEN_FAULT_ERRNO=E     the failing call sets errno E instead (a number)
+//   HUBGEN_FAULT_LOG=FILE    one line a counted call, written as the call is made:
+//                            "alloc N SITE" or "io N SITE CALL PATH", where SITE tells the code
+//                            that made the call from any other and PATH is the file it works
+//                            on ("-" where there is none)
 //
 // Calls on standard input, output and error do not count: the one message line goes there.
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,10 +37,13 @@ using MainFunction = int (*)(int, char**, char**);
 using StartMain = int (*)(MainFunction, int, char**, void (*)(), void (*)(), void (*)(), void*);
 
 bool counting = false;  // from main on
+bool inside = false;    // in the library's own bookkeeping, whose calls do not count
 long alloc_calls = 0;
 long io_calls = 0;
 long fail_alloc_at = 0;
 long fail_io_at = 0;
+int fail_errno = 0;
+int log_fd = -1;
 std::FILE* failed_stream = nullptr;  // the stream whose fread failed, for ferror
 
 // The functions this library stands in front of, found before main so that no lookup runs
@@ -69,20 +78,63 @@ __attribute__((constructor)) void Setup() {
       if (std::strcmp(kind, "io") == 0) fail_io_at = n;
     }
   }
-}
-
-__attribute__((destructor)) void Report() {
-  const char* path = std::getenv("HUBGEN_FAULT_COUNTS");
-  if (path == nullptr) return;
-  counting = false;
-  if (std::FILE* out = real_fopen(path, "w")) {
-    std::fprintf(out, "alloc %ld io %ld\n", alloc_calls, io_calls);
-    std::fclose(out);
+  if (const char* e = std::getenv("HUBGEN_FAULT_ERRNO")) fail_errno = std::atoi(e);
+  if (const char* path = std::getenv("HUBGEN_FAULT_LOG")) {
+    log_fd = real_open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   }
 }
 
-bool AllocFails() { return counting && ++alloc_calls == fail_alloc_at; }
-bool IoFails() { return counting && ++io_calls == fail_io_at; }
+// The call site: the return addresses of the innermost frames, folded into one number, so
+// that the same code reached by the same calls gives the same site each time round a loop.
+struct Site {
+  std::uint64_t hash = 1469598103934665603u;
+  int frames = 0;
+};
+
+_Unwind_Reason_Code AddFrame(_Unwind_Context* context, void* data) {
+  Site* site = static_cast<Site*>(data);
+  site->hash = (site->hash ^ _Unwind_GetIP(context)) * 1099511628211u;
+  return ++site->frames < 12 ? _URC_NO_REASON : _URC_END_OF_STACK;
+}
+
+// Writes one line of the log; `fd` is the descriptor the call works on, or -1.
+void Log(const char* kind, long n, const char* call, int fd, const char* path) {
+  if (log_fd < 0) return;
+  inside = true;
+  Site site;
+  _Unwind_Backtrace(AddFrame, &site);
+  char target[4096] = "-";
+  if (fd >= 0) {
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    ssize_t got = readlink(link, target, sizeof target - 1);
+    target[got > 0 ? got : 0] = '\0';
+  } else if (path != nullptr) {
+    std::snprintf(target, sizeof target, "%s", path);
+  }
+  char line[4200];
+  int length = call == nullptr
+                   ? std::snprintf(line, sizeof line, "%s %ld %llx\n", kind, n,
+                                   static_cast<unsigned long long>(site.hash))
+                   : std::snprintf(line, sizeof line, "%s %ld %llx %s %s\n", kind, n,
+                                   static_cast<unsigned long long>(site.hash), call, target);
+  if (length > 0) real_write(log_fd, line, static_cast<size_t>(length));
+  inside = false;
+}
+
+bool AllocFails() {
+  if (!counting || inside) return false;
+  Log("alloc", ++alloc_calls, nullptr, -1, nullptr);
+  return alloc_calls == fail_alloc_at;
+}
+
+bool IoFails(const char* call, int fd, const char* path) {
+  if (!counting || inside) return false;
+  Log("io", ++io_calls, call, fd, path);
+  return io_calls == fail_io_at;
+}
+
+int Fail(int error) { return errno = fail_errno != 0 ? fail_errno : error; }
 
 int CountingMain(int argc, char** argv, char** envp) {
   counting = true;
@@ -100,29 +152,29 @@ int __libc_start_main(MainFunction main, int argc, char** argv, void (*init)(), 
 }
 
 void* malloc(size_t size) {
-  if (AllocFails()) return errno = ENOMEM, nullptr;
+  if (AllocFails()) return Fail(ENOMEM), nullptr;
   return __libc_malloc(size);
 }
 
 void* calloc(size_t count, size_t size) {
-  if (AllocFails()) return errno = ENOMEM, nullptr;
+  if (AllocFails()) return Fail(ENOMEM), nullptr;
   return __libc_calloc(count, size);
 }
 
 void* realloc(void* pointer, size_t size) {
-  if (AllocFails()) return errno = ENOMEM, nullptr;
+  if (AllocFails()) return Fail(ENOMEM), nullptr;
   return __libc_realloc(pointer, size);
 }
 
 std::FILE* fopen(const char* path, const char* mode) {
-  if (IoFails()) return errno = EIO, nullptr;
+  if (IoFails("fopen", -1, path)) return Fail(EIO), nullptr;
   return real_fopen(path, mode);
 }
 
 size_t fread(void* data, size_t size, size_t count, std::FILE* stream) {
-  if (IoFails()) {
+  if (IoFails("fread", fileno(stream), nullptr)) {
     failed_stream = stream;
-    errno = EIO;
+    Fail(EIO);
     return 0;
   }
   return real_fread(data, size, count, stream);
@@ -138,19 +190,19 @@ int open(const char* path, int flags, ...) {
     mode = va_arg(args, mode_t);
     va_end(args);
   }
-  if (IoFails()) return errno = EIO, -1;
+  if (IoFails("open", -1, path)) return Fail(EIO), -1;
   return real_open(path, flags, mode);
 }
 
 ssize_t write(int fd, const void* data, size_t size) {
-  if (fd > 2 && IoFails()) return errno = ENOSPC, -1;
+  if (fd > 2 && fd != log_fd && IoFails("write", fd, nullptr)) return Fail(ENOSPC), -1;
   return real_write(fd, data, size);
 }
 
 int close(int fd) {
-  if (fd > 2 && IoFails()) {
+  if (fd > 2 && fd != log_fd && IoFails("close", fd, nullptr)) {
     real_close(fd);  // Linux frees the descriptor even when close reports an error
-    return errno = EIO, -1;
+    return Fail(EIO), -1;
   }
   return real_close(fd);
 }

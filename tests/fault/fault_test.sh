@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Makes every allocation and every file call of a generator run fail, one run each, and checks
-# that each such run ends with exit status 1 and one message line, and leaves each output file
-# either complete or as the earlier run left it; only the file whose write or close failed may
-# be neither. An allocation the C library can do without (a stream buffer) may fail and the run
-# still succeed: then every file must be complete.
+# Makes each allocation and file call site of a generator run fail, one run each, side by side,
+# and judges each run by the call that failed:
+# - a failed open, write or close of an output file ends in "Unable to open" or "Unable to
+#   write" that file, whatever the C library did with the file before it returned;
+# - a failed open or read of the specification ends in "Can't open file" or "Can't read file";
+# - a failed allocation ends in the out-of-memory line, unless the C library could do without
+#   it (a stream buffer): then the run succeeds and every file is complete.
+# Every failed run exits with status 1, prints one message line after the banner, and leaves
+# each other output file either complete or as the earlier run left it.
+# A site is the code that makes the call, so a loop that makes it 200 times is faulted once.
 # usage: fault_test.sh GENERATOR FAULT_LIBRARY SPEC FILE...
 #   SPEC: a specification, or a program that writes one to the file named by its argument
 #   FILE: the four output files
@@ -15,53 +20,95 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [[ $spec == *.spec ]]; then cp "$spec" "$work/input.spec"; else "$spec" "$work/input.spec"; fi
 cd "$work"
-mkdir reference run
+mkdir reference
 
-# The complete files of an unfaulted run, and how many calls it makes.
-(cd reference && HUBGEN_FAULT_COUNTS=../counts LD_PRELOAD=$library "$generator" ../input.spec \
+# The complete files of an unfaulted run, and every call it makes.
+(cd reference && HUBGEN_FAULT_LOG=../calls LD_PRELOAD=$library "$generator" ../input.spec \
    > ../reference.out)
 grep -q "Completion" reference.out || { echo "FAIL: the unfaulted run did not complete"; exit 1; }
-read -r _ allocs _ ios < counts
-echo "$allocs allocations, $ios file calls"
+allocs=$(grep -c '^alloc' calls || true)
+ios=$(grep -c '^io' calls || true)
 [ "$allocs" -gt 0 ] && [ "$ios" -gt 4 ] || { echo "FAIL: the calls were not counted"; exit 1; }
 banner=$(head -n 4 reference.out)
 
-failures=0
-fail() {
-  echo "FAIL ($fault): $*"
-  cat run.out
-  failures=$((failures + 1))
+# The first call of each site: "KIND N CALL PATH ERRNO", "-" for the call's usual error. An
+# output file's open fails a second time as out of memory.
+awk '!seen[$1 " " $3]++ {
+       print $1, $2, ($4 == "" ? "-" : $4), ($5 == "" ? "-" : $5), "-"
+       if ($4 == "open" && $5 !~ /input\.spec$/) print $1, $2, $4, $5, 12
+     }' calls > faults
+echo "$allocs allocations and $ios file calls from $(wc -l < faults) sites"
+
+# The line a fault must end in, or "" where it may also be absorbed.
+expected_line() {
+  local kind=$1 call=$2 path=$3 error=$4 name
+  name=$(basename "$path")
+  if [ "$kind" = alloc ]; then echo ""; return; fi
+  if [ "$error" = 12 ]; then echo "*** Execution error: Dynamic memory capacity exceeded. ***"; return; fi
+  for f in "${files[@]}"; do
+    [ "$name" = "$f" ] || continue
+    case $call in
+      open) echo "*** Execution error: Unable to open $f." ;;
+      write | close) echo "*** Execution error: Unable to write $f." ;;
+      *) echo "" ;;
+    esac
+    return
+  done
+  case $call in
+    fopen) echo "*** Execution error: Can't open file ../input.spec. ***" ;;
+    fread) echo "*** Execution error: Can't read file ../input.spec. ***" ;;
+    *) echo "" ;;
+  esac
 }
 
-# Runs with one fault; the folder holds the files of an earlier run.
+# Runs with one fault in a folder of its own that holds the files of an earlier run; prints
+# what went wrong, nothing when the run was right.
 check() {
-  local fault=$1 status=0
-  for f in "${files[@]}"; do echo "earlier $f" > "run/$f"; done
-  (cd run && HUBGEN_FAULT=$fault LD_PRELOAD=$library timeout 10 "$generator" ../input.spec \
-     > ../run.out 2> ../run.err) || status=$?
-  [ -s run.err ] && { fail "standard error: $(cat run.err)"; return; }
-  [ "$(head -n 4 run.out)" = "$banner" ] || { fail "no banner"; return; }
-  if [ $status = 0 ] && cmp -s run.out reference.out; then
-    for f in "${files[@]}"; do cmp -s "run/$f" "reference/$f" || fail "$f incomplete after success"; done
+  local kind=$1 n=$2 call=$3 path=$4 error=$5 status=0 dir=run-$1-$2-$5
+  local fault="$kind $n ($call $path, errno $error)"
+  mkdir "$dir"
+  for f in "${files[@]}"; do echo "earlier $f" > "$dir/$f"; done
+  (cd "$dir" && HUBGEN_FAULT="$kind $n" HUBGEN_FAULT_ERRNO=${error#-} LD_PRELOAD=$library \
+     timeout 10 "$generator" ../input.spec > out 2> err) || status=$?
+  local want last
+  want=$(expected_line "$kind" "$call" "$path" "$error")
+  if [ -s "$dir/err" ]; then echo "FAIL ($fault): standard error: $(cat "$dir/err")"; return; fi
+  if [ "$(head -n 4 "$dir/out")" != "$banner" ]; then echo "FAIL ($fault): no banner"; return; fi
+  if [ -z "$want" ] && [ $status = 0 ] && cmp -s "$dir/out" reference.out; then
+    for f in "${files[@]}"; do
+      cmp -s "$dir/$f" "reference/$f" || echo "FAIL ($fault): $f incomplete after success"
+    done
     return
   fi
-  [ $status = 1 ] || { fail "status $status"; return; }
-  [ "$(wc -l < run.out)" = 5 ] || { fail "not one message line"; return; }
-  local last
-  last=$(tail -n 1 run.out)
-  [[ $last == "*** Execution error: "* ]] || { fail "not an execution error"; return; }
-  for f in "${files[@]}"; do
-    cmp -s "run/$f" "reference/$f" && continue
-    [ "$(cat "run/$f")" = "earlier $f" ] && continue
-    [[ $last == *"Unable to write $f." ]] || fail "$f neither complete nor untouched"
-  done
-  if [[ $fault == alloc* ]] && [[ $last != *"Dynamic memory capacity exceeded. ***" ]]; then
-    fail "an allocation failed, but the line says otherwise"
+  last=$(tail -n 1 "$dir/out")
+  if [ $status != 1 ]; then echo "FAIL ($fault): status $status, last line: $last"; return; fi
+  if [ "$(wc -l < "$dir/out")" != 5 ]; then echo "FAIL ($fault): not one message line"; return; fi
+  if [ -n "$want" ] && [ "$last" != "$want" ]; then
+    echo "FAIL ($fault): '$last' where '$want' was due"
+    return
   fi
-  return 0
+  [[ $last == "*** Execution error: "* ]] || echo "FAIL ($fault): not an execution error: $last"
+  for f in "${files[@]}"; do
+    cmp -s "$dir/$f" "reference/$f" && continue
+    [ "$(cat "$dir/$f")" = "earlier $f" ] && continue
+    [[ $last == *"Unable to write $f." ]] || echo "FAIL ($fault): $f neither complete nor untouched"
+  done
+  if [ "$kind" = alloc ] && [[ $last != *"Dynamic memory capacity exceeded. ***" ]]; then
+    echo "FAIL ($fault): an allocation failed, but the line says otherwise: $last"
+  fi
+  rm -rf "$dir"
 }
 
-for ((n = 1; n <= allocs; n++)); do check "alloc $n"; done
-for ((n = 1; n <= ios; n++)); do check "io $n"; done
-echo "$((allocs + ios)) faulted runs, $failures failed"
-[ $failures = 0 ]
+jobs=$(nproc)
+runs=0
+while read -r kind n call path error; do
+  check "$kind" "$n" "$call" "$path" "$error" > "result-$kind-$n-$error" &
+  runs=$((runs + 1))
+  if [ $((runs % jobs)) = 0 ]; then wait; fi
+done < faults
+wait
+cat result-* > results
+failures=$(grep -c '^FAIL' results || true)
+cat results
+echo "$runs faulted runs, $failures failed"
+[ "$failures" = 0 ]

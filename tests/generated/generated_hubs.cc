@@ -492,10 +492,12 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   for (const char* standard : {"c++11", "c++20"}) {
     std::string build = "cd '" + dir.string() + "' && '" + o.compiler + "' -std=" + standard +
                         " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source +
-                        " main.cc -o client > build.out 2>&1 && ./client > client.out 2>&1";
+                        " main.cc -o client > build.out 2>&1 && '" BOUNDED_RUN
+                        "' client.out ./client 2> /dev/null";
     if (std::system(build.c_str()) != 0) {
-      return std::string("failed at ") + standard + ":\n" + ReadAll(dir / "build.out") +
-             ReadAll(dir / "client.out");
+      std::string ran = ReadAll(dir / "client.out");
+      if (ran.size() > 4000) ran = "..." + ran.substr(ran.size() - 4000);
+      return std::string("failed at ") + standard + ":\n" + ReadAll(dir / "build.out") + ran;
     }
   }
   return "";
@@ -529,8 +531,10 @@ int main(int argc, char** argv) {
 
   std::atomic<int> next{0}, accepted{0}, failed{0};
   std::mutex print;
+  // A fault that every specification meets is shown by the first few: the rest are not run.
+  constexpr int kFailuresShown = 3;
   auto worker = [&] {
-    for (int i; (i = next++) < count;) {
+    for (int i; failed < kFailuresShown && (i = next++) < count;) {
       fs::path dir = o.work / ("spec" + std::to_string(i));
       bool ok = false;
       std::string problem = RunOne(o, seed + static_cast<std::uint32_t>(i), dir, &ok);
@@ -548,7 +552,9 @@ int main(int argc, char** argv) {
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
   for (std::thread& t : pool) t.join();
-  std::cout << accepted << " accepted and compiled, " << count - accepted << " refused, " << failed
+  if (failed >= kFailuresShown) std::cout << "stopped after " << failed << " faults\n";
+  int ran = std::min(next.load(), count);
+  std::cout << accepted << " accepted and compiled, " << ran - accepted << " refused, " << failed
             << " with a fault\n";
   return failed == 0 ? 0 : 1;
 }

@@ -7,6 +7,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL=4
 fail() { echo "FAIL: $*"; exit 1; }
+# Every program built from generated code runs within bounds of time and output.
+bounded="$source/tests/bounded_run.sh"
 # The generators, as the build lists them (a CMake list).
 IFS=';' read -r -a generators <<< "${HUBGEN_GENERATORS:?the test sets HUBGEN_GENERATORS}"
 
@@ -57,7 +59,7 @@ case $scenario in
     [ "$copies" = 1 ] || fail "CHANNEL.H installed $copies times"
     cp -r "$work/prefix/share/doc/hubgen/examples" "$work/examples"
     build_examples "$work/b"
-    ctest --test-dir "$work/b" --output-on-failure
+    ctest --test-dir "$work/b" --output-on-failure --timeout 30
     ;;
 
   add_subdirectory)
@@ -71,7 +73,7 @@ add_subdirectory("$source/examples" examples)
 CMAKE
     cmake -S "$work/super" -B "$work/b" > "$work/configure.log"
     cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    ctest --test-dir "$work/b" --output-on-failure
+    ctest --test-dir "$work/b" --output-on-failure --timeout 30
     ;;
 
   incremental | incremental_ninja)
@@ -224,7 +226,8 @@ $b/hubgen_app_holva/CHNNLDEF.H;$b/hubgen_app_holva/BRDCASTR.CPP;"
     [ "$(cat "$b/files.txt")" = "$expected" ] || { cat "$b/files.txt"; fail "OUT_VAR"; }
     cmake --build "$b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
     for file in ${expected//;/ }; do [ -f "$file" ] || fail "not generated: $file"; done
-    "$b/app" || fail "the application failed"
+    "$bounded" "$work/app.log" "$b/app" ||
+      { tail -c 4000 "$work/app.log"; fail "the application failed"; }
     ;;
 
   install_off)
@@ -305,7 +308,7 @@ CMAKE
           cat "$work/samples/$name.cmake"; } > "$dir/CMakeLists.txt"
         cmake -S "$dir" -B "$dir/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$dir/configure.log"
         cmake --build "$dir/b" > "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
-        "$dir/b/app" > "$dir/run.log" || fail "the $name sample failed"
+        "$bounded" "$dir/run.log" "$dir/b/app" || fail "the $name sample failed"
       else
         cp "$work/samples/$name.spec" "$dir/input.spec"
         [ ! -f "$work/samples/$name.h" ] || cp "$work/samples/$name.h" "$dir/CHANNEL.H"
@@ -315,7 +318,7 @@ CMAKE
         c++ -std=c++17 -Wall -Wextra -Werror -I"$dir" -I"$work/prefix/include/hubgen" \
           -I"$work/prefix/include" "$program" "$dir/${hub[0]}" -o "$dir/app" ||
           fail "the $name sample does not compile"
-        "$dir/app" > "$dir/run.log" || fail "the $name sample failed"
+        "$bounded" "$dir/run.log" "$dir/app" || fail "the $name sample failed"
       fi
       [ "$(cat "$dir/run.log")" = "${prints[$name]}" ] ||
         { cat "$dir/run.log"; fail "the $name sample printed other lines"; }
@@ -434,7 +437,8 @@ CMAKE
             -DCMAKE_CXX_COMPILER=$compiler > "$work/configure.log"
       cmake --build "$work/b-$compiler" > "$work/build.log" 2>&1 ||
         { cat "$work/build.log"; fail "strict warnings fired with $compiler"; }
-      "$work/b-$compiler/app" || fail "the application failed with $compiler"
+      "$bounded" "$work/app.log" "$work/b-$compiler/app" ||
+        { tail -c 4000 "$work/app.log"; fail "the application failed with $compiler"; }
     done
     [ $compilers -gt 0 ] || { echo "no compiler here"; exit 77; }
     ;;
