@@ -5,7 +5,7 @@ set -euo pipefail
 scenario=$1 build=$2 source=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export CMAKE_BUILD_PARALLEL_LEVEL=4
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 fail() { echo "FAIL: $*"; exit 1; }
 # Every program built from generated code runs within bounds of time and output.
 bounded="$source/tests/bounded_run.sh"
