@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "tests/reader_trace.h"
 
@@ -16,10 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the fuzzer steers it too.
   std::uint32_t seed = 0;
   for (std::size_t i = 0; i < size && i < 4; ++i) seed = seed << 8 | data[i];
-  std::vector<std::string> real = hubgen::RealTrace(input, seed);
-  std::vector<std::string> reference = hubgen::ReferenceTrace(input, seed);
-  long i = hubgen::FirstDifference(real, reference);
-  if (i < 0) return 0;
-  std::fprintf(stderr, "%s\n", hubgen::DescribeStep(i, real, reference).c_str());
+  std::string difference = hubgen::FirstDifference(input, seed);
+  if (difference.empty()) return 0;
+  std::fprintf(stderr, "%s\n", difference.c_str());
   std::abort();
 }

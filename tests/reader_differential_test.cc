@@ -19,12 +19,10 @@
 namespace hubgen {
 namespace {
 
-// Compares the two traces of one input; names the input and the first step that differs.
+// Runs both readers over one input; names the input and the first step that differs.
 void ExpectSameReading(const std::string& name, const std::string& input, std::uint32_t seed) {
-  std::vector<std::string> real = RealTrace(input, seed);
-  std::vector<std::string> reference = ReferenceTrace(input, seed);
-  long i = FirstDifference(real, reference);
-  if (i >= 0) ADD_FAILURE() << name << ", " << DescribeStep(i, real, reference);
+  std::string difference = FirstDifference(input, seed);
+  if (!difference.empty()) ADD_FAILURE() << name << ", " << difference;
 }
 
 TEST(ReaderDifferentialTest, SpecificationsOfTheTestsExamplesAndFuzzCorpus) {

@@ -1,14 +1,14 @@
 #ifndef HUBGEN_TESTS_READER_TRACE_H_
 #define HUBGEN_TESTS_READER_TRACE_H_
 
-// What a reader does with one input, operation by operation, as lines of text: the differential
-// test and its fuzz target hold the reader to the plain reference with it.
+// The reader and the plain reference run side by side over one input, operation by operation:
+// the differential test and its fuzz target hold the reader to the reference with it.
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "spec/spec_reader.h"
 #include "spec/test_support.h"
@@ -37,100 +37,100 @@ inline ReaderState StateOf(const ReferenceReader& reader) {
           {static_cast<std::int32_t>(reader.line), static_cast<std::int32_t>(reader.column)}};
 }
 
-// One line per operation: what it returned and the counters after it; the last line is the
-// message the input ended with, if any. Operations are chosen by `seed`, the same for both.
-template <typename Reader, typename Length, typename Run>
-std::vector<std::string> Trace(Reader& reader, std::uint32_t seed, Run run_guarded) {
-  std::vector<std::string> lines;
-  std::mt19937 choose(seed);
-  run_guarded([&] {
-    for (;;) {
-      reader.Reset();
-      for (int step = 0;; ++step) {
-        int pick = choose() % 10;
-        Length length = -1;
-        const char* result = nullptr;
-        const char* op = pick < 7 ? "token" : pick < 9 ? "number" : "name";
-        if (pick < 7) {
-          result = reader.NextToken(&length);
-        } else if (pick < 9) {
-          result = reader.NextNumber(&length);
-        } else {
-          result = reader.NameBefore(&length);
-        }
-        std::ostringstream line;
-        line << op << " ";
-        if (result == nullptr) {
-          line << "end";
-        } else {
-          line << (result - StateOf(reader).buffer) << "+" << length << " '"
-               << std::string(result, length > 0 ? length : 0) << "'";
-        }
-        ReaderState state = StateOf(reader);
-        line << " fill " << state.fillCount << " pos " << state.position << " len "
-             << state.tokenLength << " depth " << state.bracketDepth << " at " << state.at.line
-             << ":" << state.at.column;
-        lines.push_back(line.str());
-        if (result == nullptr) return;
-        if (pick < 7 && *result == ';') break;
-        if (step > 2000) break;
-      }
-      ReaderState state = StateOf(reader);
-      lines.push_back("text '" + std::string(state.buffer, state.fillCount) + "'");
-    }
-  });
-  return lines;
+// What one operation returned, and the counters after it.
+struct Step {
+  const char* op = "";
+  long offset = -1;  // of the result in the buffer; -1 for the end of input
+  int length = -1;
+  ReaderState state = {};
+  std::string message;  // the line the operation ended the input with, if any
+};
+
+// After a message only the message counts: the counters of an ended reading are nobody's.
+inline bool SameStep(const Step& a, const Step& b) {
+  if (!a.message.empty() || !b.message.empty()) return a.message == b.message;
+  const ReaderState& x = a.state;
+  const ReaderState& y = b.state;
+  return a.offset == b.offset && a.length == b.length &&
+         x.fillCount == y.fillCount && x.position == y.position &&
+         x.tokenLength == y.tokenLength && x.bracketDepth == y.bracketDepth &&
+         x.at.line == y.at.line && x.at.column == y.at.column &&
+         (a.offset < 0 || a.length <= 0 ||
+          std::memcmp(x.buffer + a.offset, y.buffer + b.offset, a.length) == 0);
 }
 
-inline std::vector<std::string> RealTrace(const std::string& input, std::uint32_t seed) {
-  ThrowOnFatal throw_on_fatal;
-  SpecReader reader;
-  reader.OpenStream(StreamOf(input), "test.spec");
-  std::vector<std::string> lines;
-  std::string message;
-  lines = Trace<SpecReader, std::int16_t>(reader, seed, [&](auto body) {
-    try {
-      body();
-    } catch (const FatalLine& line) {
-      message = line.what();
-    }
-  });
-  lines.push_back(message);
-  return lines;
-}
-
-inline std::vector<std::string> ReferenceTrace(const std::string& input, std::uint32_t seed) {
-  ReferenceReader reader(input);
-  std::string message;
-  std::vector<std::string> lines = Trace<ReferenceReader, int>(reader, seed, [&](auto body) {
-    try {
-      body();
-    } catch (const ReferenceError& line) {
-      message = line.what();
-    }
-  });
-  lines.push_back(message);
-  return lines;
-}
-
-// The index of the first line in which the two traces differ, or -1 when they are the same.
-inline long FirstDifference(const std::vector<std::string>& real,
-                            const std::vector<std::string>& reference) {
-  std::size_t n = std::min(real.size(), reference.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (real[i] != reference[i]) return static_cast<long>(i);
+inline std::string Show(const Step& step) {
+  std::ostringstream line;
+  const ReaderState& state = step.state;
+  line << step.op << " ";
+  if (!step.message.empty()) return line.str() + "ended: " + step.message;
+  if (step.offset < 0) {
+    line << "end";
+  } else {
+    line << step.offset << "+" << step.length << " '"
+         << std::string(state.buffer + step.offset, step.length > 0 ? step.length : 0) << "'";
   }
-  return real.size() == reference.size() ? -1 : static_cast<long>(n);
+  line << " fill " << state.fillCount << " pos " << state.position << " len "
+       << state.tokenLength << " depth " << state.bracketDepth << " at " << state.at.line << ":"
+       << state.at.column;
+  return line.str();
 }
 
-// The lines of both traces at step `i`, for a report of the first difference.
-inline std::string DescribeStep(long i, const std::vector<std::string>& real,
-                                const std::vector<std::string>& reference) {
-  auto at = [&](const std::vector<std::string>& trace) {
-    return static_cast<std::size_t>(i) < trace.size() ? trace[i] : std::string("(no more steps)");
+// Runs the operation that `pick` (0 to 9) chooses: mostly tokens, some numbers, a few names.
+template <typename Length, typename Reader, typename Error>
+Step Apply(Reader& reader, int pick) {
+  Step step;
+  step.op = pick < 7 ? "token" : pick < 9 ? "number" : "name";
+  Length length = -1;
+  const char* result = nullptr;
+  try {
+    if (pick < 7) {
+      result = reader.NextToken(&length);
+    } else if (pick < 9) {
+      result = reader.NextNumber(&length);
+    } else {
+      result = reader.NameBefore(&length);
+    }
+  } catch (const Error& line) {
+    step.message = line.what();
+  }
+  step.state = StateOf(reader);
+  if (result != nullptr) step.offset = result - step.state.buffer;
+  step.length = length;
+  return step;
+}
+
+// Runs the reader and the plain reference side by side over `input`, the same operations for
+// both as `seed` chooses them, and compares them after every operation and at the end of every
+// declaration. Returns "" when they agree to the end, otherwise the first step that differs.
+inline std::string FirstDifference(const std::string& input, std::uint32_t seed) {
+  ThrowOnFatal throw_on_fatal;
+  SpecReader real;
+  real.OpenStream(StreamOf(input), "test.spec");
+  ReferenceReader reference(input);
+  std::mt19937 choose(seed);
+  auto differ = [](long step, const std::string& a, const std::string& b) {
+    return "step " + std::to_string(step) + ":\n  reader:    " + a + "\n  reference: " + b;
   };
-  return "step " + std::to_string(i) + ":\n  reader:    " + at(real) +
-         "\n  reference: " + at(reference);
+  for (long step = 0;;) {
+    real.Reset();
+    reference.Reset();
+    for (int k = 0;; ++k, ++step) {
+      int pick = static_cast<int>(choose() % 10);
+      Step a = Apply<std::int16_t, SpecReader, FatalLine>(real, pick);
+      Step b = Apply<int, ReferenceReader, ReferenceError>(reference, pick);
+      if (!SameStep(a, b)) return differ(step, Show(a), Show(b));
+      if (!a.message.empty() || a.offset < 0) return "";
+      if (pick < 7 && a.state.buffer[a.offset] == ';') break;
+      if (k > 2000) break;
+    }
+    ReaderState x = StateOf(real);
+    ReaderState y = StateOf(reference);
+    if (std::memcmp(x.buffer, y.buffer, x.fillCount) != 0) {
+      return differ(step, "text '" + std::string(x.buffer, x.fillCount) + "'",
+                    "text '" + std::string(y.buffer, y.fillCount) + "'");
+    }
+  }
 }
 
 }  // namespace hubgen

@@ -6,6 +6,7 @@
 // holds the real reader to it. Errors are thrown as the message line.
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +21,7 @@ class ReferenceReader {
   explicit ReferenceReader(std::string file) : file_(std::move(file)) {}
 
   void Reset() {
-    for (char& c : buffer) c = 0;
+    std::memset(buffer, 0, sizeof buffer);
     fillCount = 0;
     position = 0;
     tokenLength = 0;

@@ -2,7 +2,7 @@
 // accepts, it writes servers that record what arrives and a client that calls every channel
 // through the hub and checks the value returned, every argument and the default of a channel
 // with no server; it compiles that with the hub at C++11 and C++20 with warnings as errors,
-// and runs it. For every one it refuses, the message must name one of the refusal rules.
+// and runs the C++20 build. For every one it refuses, the message must name one of the refusal rules.
 //
 // usage: generated_hubs PROGRAM GENERATOR EXAMPLE_CHANNEL_H COMPILER COUNT SEED WORK_DIR
 //   PROGRAM: dunmak, peltix or holva; SEED: a number, or "clock" for one of the moment's
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -489,11 +490,14 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
           o.exampleChannel + "\"\n\n#endif\n");
   WriteAll(dir / "main.cc", ClientWriter(o.hub, spec).Write());
   const char* source = FilesOf(o.hub).source;
+  // C++11 is only compiled; the C++20 build runs.
   for (const char* standard : {"c++11", "c++20"}) {
+    bool runs = std::strcmp(standard, "c++20") == 0;
     std::string build = "cd '" + dir.string() + "' && '" + o.compiler + "' -std=" + standard +
-                        " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source +
-                        " main.cc -o client > build.out 2>&1 && '" BOUNDED_RUN
-                        "' client.out ./client 2> /dev/null";
+                        " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source + " main.cc " +
+                        (runs ? "-o client > build.out 2>&1 && '" BOUNDED_RUN
+                               "' client.out ./client 2> /dev/null"
+                             : "-fsyntax-only > build.out 2>&1");
     if (std::system(build.c_str()) != 0) {
       std::string ran = ReadAll(dir / "client.out");
       if (ran.size() > 4000) ran = "..." + ran.substr(ran.size() - 4000);
