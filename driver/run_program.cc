@@ -10,7 +10,7 @@
 namespace hubgen {
 namespace {
 
-constexpr char kCopyrightNotice[] = "Copyright (C) Velmoran. All rights reserved.";
+constexpr char kCopyrightNotice[] = "Copyright (C) The hubgen authors. MIT licence.";
 
 }  // namespace
 

@@ -81,7 +81,7 @@ bool Exists(const std::string& path) {
 std::string Banner(const std::string& product) {
   std::string padded = product + std::string(27 - product.size(), ' ');
   return "\n    Velmoran  (R)  " + padded + "Version 1.0\n" +
-         "    Copyright (C) Velmoran. All rights reserved.\n\n";
+         "    Copyright (C) The hubgen authors. MIT licence.\n\n";
 }
 
 }  // namespace hubgen
