@@ -10,9 +10,10 @@ function(hubgen_warnings target)
 endfunction()
 
 # The programs carry their C++ runtime: loading the shared one would cost a generator run more
-# time and memory than reading and writing a whole specification.
+# time and memory than reading and writing a whole specification. They are linked with the
+# hardening a distribution expects: relocations read-only and bound at start-up.
 function(hubgen_program target)
-  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,-z,relro,-z,now)
   hubgen_warnings(${target})
 endfunction()
 

@@ -118,26 +118,39 @@ function(hubgen_generate target)
     BYPRODUCTS ${outputs}
     COMMAND "${CMAKE_COMMAND}" ${run_arguments} -P "${run_script}"
     COMMAND "${CMAKE_COMMAND}" -E compare_files "${status}"
-            "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenSucceeded.txt"
+            "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/HubgenSucceeded.status"
     DEPENDS "${spec}" ${generator_depends} "${run_script}"
     COMMENT "Generating ${ARG_GENERATOR} hub from ${ARG_SPEC}"
     VERBATIM)
   # Named after the output folder's place in the list, so one target may take two hubs.
   list(LENGTH used rule)
   add_custom_target(hubgen_${target}_${rule} DEPENDS "${stamp}")
-  # Make tracks no byproducts: before each build, a missing output file drops the stamp, so that
-  # the rule runs again.
-  add_custom_target(hubgen_${target}_${rule}_check
-    COMMAND "${CMAKE_COMMAND}" ${run_arguments} -DCHECK_ONLY=ON -P "${run_script}"
-    VERBATIM)
-  add_dependencies(hubgen_${target}_${rule} hubgen_${target}_${rule}_check)
+  # Ninja runs the rule again when one of its byproducts is missing. Make and the others track
+  # no byproducts: before each build of theirs, a missing output file drops the stamp, so that
+  # the rule runs again. Ninja would announce such an always-run check in every build.
+  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+    add_custom_target(hubgen_${target}_${rule}_check
+      COMMAND "${CMAKE_COMMAND}" ${run_arguments} -DCHECK_ONLY=ON -P "${run_script}"
+      VERBATIM)
+    add_dependencies(hubgen_${target}_${rule} hubgen_${target}_${rule}_check)
+  endif()
   add_dependencies(${target} hubgen_${target}_${rule})
   target_sources(${target} PRIVATE "${output_dir}/${hub_source}")
   target_include_directories(${target} SYSTEM PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
+  # The hub source takes the target's flags, less the warnings that its fixed text draws under
+  # common strict sets: C casts, NULL, interface classes without a virtual destructor (its
+  # headers sit beside it, so they are no system headers there) and the global hub object.
+  set(msvc "$<CXX_COMPILER_ID:MSVC>")
+  set(gnu_like "$<CXX_COMPILER_ID:GNU,Clang,AppleClang>")
+  set_property(SOURCE "${output_dir}/${hub_source}" TARGET_DIRECTORY ${target}
+    APPEND PROPERTY COMPILE_OPTIONS
+    "$<${gnu_like}:-Wno-old-style-cast;-Wno-zero-as-null-pointer-constant;-Wno-non-virtual-dtor>"
+    "$<$<CXX_COMPILER_ID:GNU>:-Wno-useless-cast>"
+    "$<$<CXX_COMPILER_ID:Clang,AppleClang>:-Wno-global-constructors;-Wno-exit-time-destructors>"
+    "$<${msvc}:/wd4265>")
   if(ARG_TYPES)
     cmake_path(ABSOLUTE_PATH ARG_TYPES BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
                NORMALIZE OUTPUT_VARIABLE types)
-    set(msvc "$<CXX_COMPILER_ID:MSVC>")
     set_property(SOURCE "${output_dir}/${hub_source}" TARGET_DIRECTORY ${target}
       APPEND PROPERTY COMPILE_OPTIONS
       "$<${msvc}:/FI${types}>" "$<$<NOT:${msvc}>:-include>" "$<$<NOT:${msvc}>:${types}>")

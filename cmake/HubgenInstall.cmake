@@ -7,6 +7,18 @@ set(HUBGEN_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hubgen")
 
 install(TARGETS ${HUBGEN_GENERATORS} example_channel EXPORT hubgenTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped program keeps no compiler notes either, as a distribution strips them.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(program IN ITEMS ${HUBGEN_GENERATORS})
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()
+    endif()")
+endif()
 # CHANNEL.H once, where hubgen::example_channel points; the installed examples link that target.
 install(FILES examples/CHANNEL.H DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/hubgen)
 add_subdirectory(man)
@@ -39,7 +51,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/hubgenConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/hubgenConfig.cmake
               ${PROJECT_BINARY_DIR}/hubgenConfigVersion.cmake
               cmake/HubgenGenerators.cmake cmake/HubgenGenerate.cmake cmake/HubgenRun.cmake
-              cmake/HubgenSucceeded.txt
+              cmake/HubgenSucceeded.status
         DESTINATION ${HUBGEN_PACKAGE_DIR})
 
 set(CPACK_PACKAGE_NAME hubgen)
@@ -58,6 +70,7 @@ package holds the programs, their manual pages, an example CHANNEL.H, example
 applications and a CMake package with hubgen_generate().")
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
+# The dependencies are those of the programs, as dpkg-shlibdeps finds them (libc6 and the
+# version its symbols need).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

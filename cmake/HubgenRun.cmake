@@ -4,7 +4,7 @@
 # STATUS.
 #
 # The script itself always succeeds, so that CMake adds no error of its own to the build log:
-# it writes "ok" (HubgenSucceeded.txt) or "failed" to STATUS, which the rule's next command
+# it writes "ok" (HubgenSucceeded.status) or "failed" to STATUS, which the rule's next command
 # compares. On failure it prints the generator's message as one
 # line that editors and IDEs read,
 #   <spec>:<line>:<column>: error: <text>
@@ -50,6 +50,8 @@ if(NOT status EQUAL 0)
   endif()
   string(REGEX REPLACE " ?\\*\\*\\*$" "" text "${text}")
   string(STRIP "${text}" text)
+  # A syntax error closes a text that ends in its own full stop with one more: keep one.
+  string(REGEX REPLACE "\\.\\.$" "." text "${text}")
   if(text STREQUAL "")
     set(text "${GENERATOR} failed (${status})")
   endif()

@@ -2,7 +2,6 @@
 #define HUBGEN_DRIVER_OUTPUT_FILE_H_
 
 #include <cstddef>
-#include <cstring>
 #include <functional>
 
 namespace hubgen {
@@ -39,11 +38,9 @@ class OutputText {
   friend void WriteOutputFile(const char* fileName,
                               const std::function<void(OutputText& out)>& write);
   OutputText(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {}
-  void Append(const char* text, std::size_t n) {
-    if (n > size_ - used_) return AppendInBlocks(text, n);
-    std::memcpy(buffer_ + used_, text, n);
-    used_ += n;
-  }
+  // Out of line, so that the compiler copies each row from its literal whole, rather than in
+  // pieces of the literal that it would keep in the program as texts of their own.
+  void Append(const char* text, std::size_t n);
   // Appends a text that does not fit in the room left, a block at a time.
   void AppendInBlocks(const char* text, std::size_t n);
   // Writes what the buffer holds; false once a write has failed.

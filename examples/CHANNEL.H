@@ -31,7 +31,7 @@ public:
     int Delete(void *op) {
         size_t index = Find(op);
         if (index == entries_.size()) return 0;
-        entries_.erase(entries_.begin() + index);
+        entries_.erase(entries_.begin() + static_cast<ptrdiff_t>(index));
         if (index < cursor_) --cursor_;
         return 1;
     }

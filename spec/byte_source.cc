@@ -7,6 +7,7 @@ namespace hubgen {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -21,6 +22,7 @@ void ByteSource::Open(std::FILE* file, const char* fileName) {
   next_ = end_ = counted_ = block_;
   lineFeeds_ = column_ = 0;
   atEnd_ = readFailed_ = pendingCr_ = false;
+  atStart_ = true;
 }
 
 bool ByteSource::Fill() {
@@ -69,6 +71,12 @@ void ByteSource::ReadBlock() {
   }
   next_ = counted_ = block_;
   end_ = end;
+  // Some editors begin a UTF-8 file with a byte-order mark. At the very start of the file it is
+  // no text, and counts in no column; anywhere else it is read like any other bytes.
+  if (atStart_ && end - block_ >= 3 && std::memcmp(block_, kByteOrderMark, 3) == 0) {
+    next_ = counted_ = block_ + 3;
+  }
+  atStart_ = false;
 }
 
 void ByteSource::Count() const {

@@ -10,7 +10,8 @@
 namespace hubgen {
 
 // The characters of a specification file as the reader receives them: the file taken in
-// blocks, each CR LF folded to one LF, and nothing from the first Ctrl-Z on. A read error ends
+// blocks, without a UTF-8 byte-order mark at its very start, each CR LF folded to one LF, and
+// nothing from the first Ctrl-Z on. A read error ends
 // the characters; it is reported where they end, once those before it have been handed out.
 //
 // It counts the line feeds and characters it has handed out, in bulk and only when asked, so
@@ -68,6 +69,7 @@ class ByteSource {
   bool atEnd_ = false;       // the file has nothing more
   bool readFailed_ = false;  // the file failed after the characters in the block
   bool pendingCr_ = false;   // the block's last byte was a CR, which the next byte decides
+  bool atStart_ = true;      // no block has been read yet
 };
 
 }  // namespace hubgen

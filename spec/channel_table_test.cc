@@ -95,6 +95,23 @@ struct EndCase {
 
 std::ostream& operator<<(std::ostream& out, const EndCase& c) { return out << c.input; }
 
+// A file saved with a byte-order mark used to fail at once with "Can't find function name.".
+TEST_F(ChannelTableTest, AByteOrderMarkAtTheStartIsNoText) {
+  const EndCase kCases[] = {
+      {"\xEF\xBB\xBFint f();\nx(", 1, "*** Syntax error: (2:2) Unexpected end-of-file. ***\n"},
+      {"\xEF\xBB\xBFint f(int a);", 1, ""},
+      {"int f();\xEF\xBB\xBFint g();", 1,
+       "*** Syntax error: (1:9) Can't find function name.. ***\n"},
+      // Two bytes of a mark are no mark.
+      {"\xEF\xBB", 0, "*** Syntax error: (1:1) Can't find function name.. ***\n"},
+  };
+  for (const EndCase& c : kCases) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(Parse(c.input), c.line);
+    EXPECT_EQ(table_.count, c.count);
+  }
+}
+
 TEST_F(ChannelTableTest, OnlyBlanksMayFollowTheLastDeclaration) {
   std::string twoHundred;
   for (int i = 0; i < 200; ++i) twoHundred += "c" + std::to_string(i) + "();";

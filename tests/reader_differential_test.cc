@@ -51,10 +51,11 @@ const char* const kPieces[] = {
     "int",  "long", "void", "double", "f",  "name_2", "_x",   "9abc", "(",           ")",  "(",
     ")",    ",",    ";",    ";",      "[",  "]",      "{",    "}",    "*",           "&",  "007",
     "42",   "-1",   " ",    " ",      "  ", "\t",     "\n",   "\n",   "\r\n",        "\r", "\x0b",
-    "\x0c", "\x80", "\xff", "=",      "/*", "%s",     "\x1a", "\0",   "    \n\n    "};
+    "\x0c", "\x80", "\xff", "\xEF\xBB\xBF", "=",      "/*", "%s",     "\x1a", "\0",   "    \n\n    "};
 
 std::string Generate(std::mt19937& random) {
-  std::string text;
+  // Some begin with a byte-order mark, which the readers skip there alone.
+  std::string text = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
   int pieces = static_cast<int>(random() % 400);
   bool long_run = random() % 8 == 0;
   for (int i = 0; i < pieces; ++i) {

@@ -18,7 +18,10 @@ struct ReferenceError : std::runtime_error {
 
 class ReferenceReader {
  public:
-  explicit ReferenceReader(std::string file) : file_(std::move(file)) {}
+  // A UTF-8 byte-order mark at the very start of the file is skipped.
+  explicit ReferenceReader(std::string file) : file_(std::move(file)) {
+    if (file_.compare(0, 3, "\xEF\xBB\xBF") == 0) next_ = 3;
+  }
 
   void Reset() {
     std::memset(buffer, 0, sizeof buffer);

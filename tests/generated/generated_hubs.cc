@@ -465,7 +465,7 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   fs::create_directories(dir);
   WriteAll(dir / "input.spec", spec.text);
   std::string run = "cd '" + dir.string() + "' && '" + o.generator + "' input.spec > run.out";
-  std::system(run.c_str());
+  if (std::system(run.c_str()) == -1) return "could not run " + o.generator;
   std::string output = ReadAll(dir / "run.out");
   std::string last = output.substr(output.rfind('\n', output.size() - 2) + 1);
   *accepted = last.find("Completion") != std::string::npos;

@@ -37,6 +37,65 @@ build_examples() {
   cmake --build "$1" > "$1.build.log" 2>&1 || { cat "$1.build.log"; return 1; }
 }
 
+# Builds and runs, with each compiler, a project against the hubgen installed under prefix $1,
+# in folder $2: three hubs on one target, whose every source, the hub sources included, is
+# compiled with strict warnings as errors, and a CHANNEL.H of its own that includes hubgen's.
+build_strict_app() {
+  local prefix=$1 app=$2 compilers=0
+  mkdir -p "$app"
+  printf 'int* Open(const char *name, int mode) [0];\ndouble Level(int a);\nReset();\n' \
+    > "$app/a.spec"
+  cat > "$app/CHANNEL.H" <<'CC'
+#ifndef APP_CHANNEL_H
+#define APP_CHANNEL_H
+#include <hubgen/CHANNEL.H>
+#endif
+CC
+  cat > "$app/register.cc" <<'CC'
+#include "REGISTER.H"
+int RegisterStatus() { return oRegister.ChannelStatus(static_cast<Level *>(nullptr)); }
+CC
+  cat > "$app/roster.cc" <<'CC'
+#include "ROSTER.H"
+int RosterStatus() { return oRoster.ChannelStatus(static_cast<Level *>(nullptr)); }
+CC
+  cat > "$app/broadcast.cc" <<'CC'
+#include "BRDCASTR.H"
+int BroadcastStatus() { return oBroadcaster.ChannelStatus(static_cast<Level *>(nullptr)); }
+CC
+  cat > "$app/main.cc" <<'CC'
+int RegisterStatus();
+int RosterStatus();
+int BroadcastStatus();
+int main() { return RegisterStatus() + RosterStatus() + BroadcastStatus(); }
+CC
+  cat > "$app/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(app LANGUAGES CXX)
+find_package(hubgen REQUIRED)
+add_executable(app main.cc register.cc roster.cc broadcast.cc)
+hubgen_generate(app GENERATOR dunmak SPEC a.spec)
+hubgen_generate(app GENERATOR peltix SPEC a.spec)
+hubgen_generate(app GENERATOR holva SPEC a.spec)
+target_include_directories(app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(app PRIVATE hubgen::example_channel)
+target_compile_options(app PRIVATE -Wall -Wextra -Wpedantic -Wold-style-cast -Wcast-qual
+                       -Wshadow -Wzero-as-null-pointer-constant -Werror
+                       $<$<CXX_COMPILER_ID:GNU>:-Wuseless-cast>)
+CMAKE
+  for compiler in g++ clang++; do
+    command -v $compiler > /dev/null || continue
+    compilers=$((compilers + 1))
+    cmake -S "$app" -B "$app/b-$compiler" -DCMAKE_PREFIX_PATH="$prefix" \
+          -DCMAKE_CXX_COMPILER=$compiler > "$app/configure.log"
+    cmake --build "$app/b-$compiler" > "$app/build.log" 2>&1 ||
+      { cat "$app/build.log"; fail "strict warnings fired with $compiler"; }
+    "$bounded" "$app/run.log" "$app/b-$compiler/app" ||
+      { tail -c 4000 "$app/run.log"; fail "the application failed with $compiler"; }
+  done
+  [ $compilers -gt 0 ] || { echo "no compiler here"; exit 77; }
+}
+
 # A scenario named NAME_ninja is NAME under Ninja.
 if [[ $scenario == *_ninja ]]; then
   command -v ninja > /dev/null || { echo "no ninja here"; exit 77; }
@@ -81,6 +140,10 @@ CMAKE
     log="$work/b.build.log"
     cmake --build "$work/b" > "$log" 2>&1
     ! grep -E "Generating|Building" "$log" || fail "a second build did work"
+    if [ "${CMAKE_GENERATOR:-}" = Ninja ] && [ "$(cat "$log")" != "ninja: no work to do." ]; then
+      cat "$log"
+      fail "a build with nothing to do said more than that"
+    fi
 
     touch "$work/examples/register_devices/devices.spec"
     cmake --build "$work/b" > "$log" 2>&1
@@ -130,7 +193,7 @@ CMAKE
     printf 'int Open(int mode);\n\nint Broken(int a) [x];\n' > "$spec"
     expect "$spec:3:20: error: [] has no argument."
     printf 'int Open(int mode);\nint Close(int a,\n)' > "$spec"
-    expect "$spec:3:1: error: Invalid argument name.."
+    expect "$spec:3:1: error: Invalid argument name."
     printf 'int Open(int mode);\nint Open(int mode);\n' > "$spec"
     expect "$spec:2:19: error: Open is declared twice."
     printf 'f(%s);\n' "$arguments" > "$spec"
@@ -259,13 +322,24 @@ CMAKE
       > "$work/configure.log" || { cat "$work/configure.log"; exit 1; }
     grep -qx "CMAKE_BUILD_TYPE:STRING=Release" "$work/rel/CMakeCache.txt" || fail "not Release"
     cmake --build "$work/rel" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    (cd "$work/rel" && cpack -G TGZ > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+    (cd "$work/rel" && cpack -G "TGZ;DEB" > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
     listing=$(tar tzf "$work"/rel/hubgen-*.tar.gz)
     for generator in "${generators[@]}"; do
       for file in "bin/$generator" "share/man/man1/$generator.1.gz"; do
         grep -q "/$file\$" <<< "$listing" || fail "not in the archive: $file"
       done
     done
+    # The .deb says which C library it needs, its pages name its README, and a project builds
+    # against its unpacked tree as against any install.
+    deb=$(ls "$work"/rel/hubgen_*.deb)
+    dpkg-deb -f "$deb" Depends | grep -qE '^libc6 \(>= [0-9.]+\)$' ||
+      fail "Depends carries no version: $(dpkg-deb -f "$deb" Depends)"
+    dpkg-deb -x "$deb" "$work/unpacked"
+    for generator in "${generators[@]}"; do
+      zcat "$work/unpacked/usr/share/man/man1/$generator.1.gz" |
+        grep -qxF ".IR /usr/share/doc/hubgen/README.md ." || fail "$generator.1 names no README"
+    done
+    build_strict_app "$work/unpacked/usr" "$work/app"
     # Without a preset, a single-config build without a build type is a Release build too.
     cmake -S "$source" -B "$work/plain" -DHUBGEN_BUILD_TESTS=OFF > "$work/plain.log"
     grep -qx "CMAKE_BUILD_TYPE:STRING=Release" "$work/plain/CMakeCache.txt" ||
@@ -310,15 +384,28 @@ CMAKE
         cmake --build "$dir/b" > "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
         "$bounded" "$dir/run.log" "$dir/b/app" || fail "the $name sample failed"
       else
+        # A sample without CMake, built as the README says: the hub, and hubgen's CHANNEL.H
+        # through its target alone, or the sample's own CHANNEL.H from its folder.
         cp "$work/samples/$name.spec" "$dir/input.spec"
         [ ! -f "$work/samples/$name.h" ] || cp "$work/samples/$name.h" "$dir/CHANNEL.H"
-        (cd "$dir" && "$work/prefix/bin/$generator" input.spec > generator.log) ||
-          { cat "$dir/generator.log"; fail "$generator refused the sample $name"; }
-        read -r -a hub <<< "$(cd "$dir" && ls ./*.CPP | grep -v APP.CPP)"
-        c++ -std=c++17 -Wall -Wextra -Werror -I"$dir" -I"$work/prefix/include/hubgen" \
-          -I"$work/prefix/include" "$program" "$dir/${hub[0]}" -o "$dir/app" ||
-          fail "the $name sample does not compile"
-        "$bounded" "$dir/run.log" "$dir/app" || fail "the $name sample failed"
+        cp "$program" "$dir/main.cc"
+        cat > "$dir/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.25)
+project(app LANGUAGES CXX)
+find_package(hubgen REQUIRED)
+add_executable(app main.cc)
+hubgen_generate(app GENERATOR $generator SPEC input.spec)
+target_link_libraries(app PRIVATE hubgen::example_channel)
+target_compile_options(app PRIVATE -Wall -Wextra -Werror)
+CMAKE
+        if [ -f "$dir/CHANNEL.H" ]; then
+          echo 'target_include_directories(app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})' \
+            >> "$dir/CMakeLists.txt"
+        fi
+        cmake -S "$dir" -B "$dir/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$dir/configure.log"
+        cmake --build "$dir/b" > "$dir/build.log" 2>&1 ||
+          { cat "$dir/build.log"; fail "the $name sample does not compile"; }
+        "$bounded" "$dir/run.log" "$dir/b/app" || fail "the $name sample failed"
       fi
       [ "$(cat "$dir/run.log")" = "${prints[$name]}" ] ||
         { cat "$dir/run.log"; fail "the $name sample printed other lines"; }
@@ -387,71 +474,22 @@ CMAKE
     ;;
 
   strict_warnings)
-    # The generated headers are system headers for the target's sources: a user source that
-    # includes them builds under strict warnings, with each compiler.
     install_prefix
-    mkdir "$work/app"
-    printf 'int* Open(const char *name, int mode) [0];\ndouble Level(int a);\nReset();\n' \
-      > "$work/app/a.spec"
-    cat > "$work/app/register.cc" <<'CC'
-#include "REGISTER.H"
-int RegisterStatus() { return oRegister.ChannelStatus(static_cast<Level *>(nullptr)); }
-CC
-    cat > "$work/app/roster.cc" <<'CC'
-#include "ROSTER.H"
-int RosterStatus() { return oRoster.ChannelStatus(static_cast<Level *>(nullptr)); }
-CC
-    cat > "$work/app/broadcast.cc" <<'CC'
-#include "BRDCASTR.H"
-int BroadcastStatus() { return oBroadcaster.ChannelStatus(static_cast<Level *>(nullptr)); }
-CC
-    cat > "$work/app/main.cc" <<'CC'
-int RegisterStatus();
-int RosterStatus();
-int BroadcastStatus();
-int main() { return RegisterStatus() + RosterStatus() + BroadcastStatus(); }
-CC
-    cat > "$work/app/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(app LANGUAGES CXX)
-find_package(hubgen REQUIRED)
-set(strict -Wall -Wextra -Wold-style-cast -Wzero-as-null-pointer-constant -Werror)
-add_library(registers STATIC register.cc)
-hubgen_generate(registers GENERATOR dunmak SPEC a.spec)
-add_library(rosters STATIC roster.cc)
-hubgen_generate(rosters GENERATOR peltix SPEC a.spec)
-add_library(broadcasts STATIC broadcast.cc)
-hubgen_generate(broadcasts GENERATOR holva SPEC a.spec)
-target_link_libraries(rosters PRIVATE hubgen::example_channel)
-target_link_libraries(broadcasts PRIVATE hubgen::example_channel)
-# The user's own sources only: the hub sources are the generators' text.
-set_source_files_properties(register.cc roster.cc broadcast.cc PROPERTIES COMPILE_OPTIONS "${strict}")
-add_executable(app main.cc)
-target_link_libraries(app PRIVATE registers rosters broadcasts)
-CMAKE
-    compilers=0
-    for compiler in g++ clang++; do
-      command -v $compiler > /dev/null || continue
-      compilers=$((compilers + 1))
-      cmake -S "$work/app" -B "$work/b-$compiler" -DCMAKE_PREFIX_PATH="$work/prefix" \
-            -DCMAKE_CXX_COMPILER=$compiler > "$work/configure.log"
-      cmake --build "$work/b-$compiler" > "$work/build.log" 2>&1 ||
-        { cat "$work/build.log"; fail "strict warnings fired with $compiler"; }
-      "$bounded" "$work/app.log" "$work/b-$compiler/app" ||
-        { tail -c 4000 "$work/app.log"; fail "the application failed with $compiler"; }
-    done
-    [ $compilers -gt 0 ] || { echo "no compiler here"; exit 77; }
+    build_strict_app "$work/prefix" "$work/app"
     ;;
 
   lintian)
-    # The .deb is one a distribution would take: lintian reports no error and no warning.
+    # The .deb is one a distribution would take: lintian, pedantic and with its informational
+    # tags, reports nothing at all.
     command -v lintian > /dev/null || { echo "no lintian here: skipped"; exit 77; }
     cmake -S "$source" --preset release -B "$work/rel" > "$work/configure.log" ||
       { cat "$work/configure.log"; exit 1; }
     cmake --build "$work/rel" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
     (cd "$work/rel" && cpack -G DEB > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
-    lintian --fail-on error,warning --info "$work"/rel/hubgen_*.deb 2> "$work/lintian.err" ||
-      fail "lintian: $(cat "$work/lintian.err")"
+    lintian --pedantic -I --tag-display-limit 0 --fail-on error,warning,info,pedantic \
+      "$work"/rel/hubgen_*.deb > "$work/lintian.out" 2> "$work/lintian.err" ||
+      fail "lintian: $(cat "$work/lintian.out" "$work/lintian.err")"
+    ! grep -E '^[EWIPX]: ' "$work/lintian.out" || fail "lintian reports tags"
     ;;
 
   man_pages)
@@ -462,6 +500,8 @@ CMAKE
       [ -z "$warnings" ] || fail "$page.1: $warnings"
       MANWIDTH=80 man -l "$file" | grep -q "EXIT STATUS" || fail "$page.1 does not render"
       MANWIDTH=80 man -l "$file" | grep -q "hubgen_generate" || fail "$page.1 has no CMake section"
+      zcat "$file" | grep -qxF ".IR $work/prefix/share/doc/hubgen/README.md ." ||
+        fail "$page.1 does not name the installed README"
     done
     ;;
 
