@@ -55,11 +55,11 @@ void BM_Writers(benchmark::State& state, const ProgramProfile* profile) {
   if (mkdtemp(directory) == nullptr || chdir(directory) != 0) std::abort();
   std::int64_t written = 0;
   for (auto _ : state) {
-    for (Writer writer : profile->writers) writer(table);
+    for (const OutputFile& file : profile->files) file.write(table);
   }
-  for (const char* file : profile->files) {
-    written += FileSize(file);
-    std::remove(file);
+  for (const OutputFile& file : profile->files) {
+    written += FileSize(file.name);
+    std::remove(file.name);
   }
   if (chdir("/") != 0 || rmdir(directory) != 0) std::abort();
   state.SetBytesProcessed(state.iterations() * written);

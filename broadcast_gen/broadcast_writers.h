@@ -1,11 +1,25 @@
 #ifndef HUBGEN_BROADCAST_GEN_BROADCAST_WRITERS_H_
 #define HUBGEN_BROADCAST_GEN_BROADCAST_WRITERS_H_
 
+#include "rules/hub_description.h"
+
 namespace hubgen {
 
 struct ChannelTable;
 
 namespace broadcast_gen {
+
+// The names the broadcast hub's files declare, as the writers' rows spell them: the class
+// Broadcaster and its object oBroadcaster in BRDCASTR.H, whose guard is _brdcastr_h_, the list
+// class Channel it includes, o<Name>Channel, the list of each channel, and Broadcast<Name>,
+// which passes each call's arguments on to every consumer through the local op.
+inline constexpr HubDescription kHub = {"Broadcaster",
+                                        "oBroadcaster",
+                                        "_brdcastr_h_",
+                                        {"Channel"},
+                                        {{"o", "Channel"}, {"Broadcast", ""}},
+                                        true,
+                                        {"op"}};
 
 inline constexpr char kChannelDefsFile[] = "CHNNLDEF.H";
 inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "rules/declaration_rules.h"
 #include "spec/channel_table.h"
 #include "spec/fatal.h"
 #include "spec/spec_reader.h"
@@ -16,7 +17,7 @@ constexpr char kCopyrightNotice[] = "Copyright (C) The hubgen authors. MIT licen
 
 void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTable* table) {
   while (table->ParseChannel(reader)) {
-    profile.checkDeclaration(table->records[table->count - 1], *table, reader->Here());
+    CheckDeclaration(profile.program, *profile.hub, *table, reader->Here());
   }
 }
 
@@ -34,7 +35,7 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   table.count = 0;
   ReadChannels(profile, &reader, &table);
 
-  for (Writer writer : profile.writers) writer(table);
+  for (const OutputFile& file : profile.files) file.write(table);
   std::fputs(profile.completionText, stdout);
   return 0;
 }

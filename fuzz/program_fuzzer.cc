@@ -22,7 +22,7 @@ std::string work_directory;
 
 void RemoveWorkDirectory() {
   for (const hubgen::ProgramProfile* profile : hubgen::kAllProfiles) {
-    for (const char* file : profile->files) std::remove(file);
+    for (const hubgen::OutputFile& file : profile->files) std::remove(file.name);
   }
   std::remove("input.spec");
   rmdir(work_directory.c_str());
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char command[] = "hubgen";
   char* argv[] = {command, name, nullptr};
   for (const hubgen::ProgramProfile* profile : hubgen::kAllProfiles) {
-    for (const char* file : profile->files) std::remove(file);
+    for (const hubgen::OutputFile& file : profile->files) std::remove(file.name);
     bool failed = false;
     try {
       hubgen::RunProgram(*profile, 2, argv);
@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::size_t length = std::strlen(line.what());
       if (length == 0 || std::memchr(line.what(), '\n', length - 1) != nullptr) std::abort();
     }
-    for (const char* file : profile->files) {
-      if (Exists(file) == failed) {
-        std::fprintf(stderr, "%s: %s after a %s run\n", file, failed ? "written" : "missing",
+    for (const hubgen::OutputFile& file : profile->files) {
+      if (Exists(file.name) == failed) {
+        std::fprintf(stderr, "%s: %s after a %s run\n", file.name, failed ? "written" : "missing",
                      failed ? "failed" : "clean");
         std::abort();
       }

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "driver/output_file.h"
-#include "register_gen/channel_defs.h"
+#include "register_gen/server_writers.h"
 #include "spec/channel_table.h"
 
 namespace hubgen {

@@ -1,11 +1,20 @@
 #ifndef HUBGEN_REGISTER_GEN_REGISTER_WRITERS_H_
 #define HUBGEN_REGISTER_GEN_REGISTER_WRITERS_H_
 
+#include "rules/hub_description.h"
+
 namespace hubgen {
 
 struct ChannelTable;
 
 namespace register_gen {
+
+// The names the register hub's files declare, as the writers' rows spell them: the class
+// Register and its object oRegister in REGISTER.H, whose guard is _register_h_, with
+// op<Name>Channel, the server of each channel, and Execute<Name>, which forwards each call
+// with its arguments.
+inline constexpr HubDescription kHub = {
+    "Register", "oRegister", "_register_h_", {}, {{"op", "Channel"}, {"Execute", ""}}, true, {}};
 
 inline constexpr char kHubSourceFile[] = "REGISTER.CPP";
 inline constexpr char kHubHeaderFile[] = "REGISTER.H";

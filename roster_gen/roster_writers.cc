@@ -1,7 +1,7 @@
 #include "roster_gen/roster_writers.h"
 
 #include "driver/output_file.h"
-#include "register_gen/channel_defs.h"
+#include "register_gen/server_writers.h"
 #include "spec/channel_table.h"
 
 namespace hubgen {

@@ -1,11 +1,21 @@
 #ifndef HUBGEN_ROSTER_GEN_ROSTER_WRITERS_H_
 #define HUBGEN_ROSTER_GEN_ROSTER_WRITERS_H_
 
+#include "rules/hub_description.h"
+
 namespace hubgen {
 
 struct ChannelTable;
 
 namespace roster_gen {
+
+// The names the roster hub's files declare, as the writers' rows spell them: the class Roster
+// and its object oRoster in ROSTER.H, whose guard is _roster_h_, the list class Channel it
+// includes, its walk First and Next, and o<Name>Channel, the list of each channel. It passes
+// no argument on.
+inline constexpr HubDescription kHub = {
+    "Roster", "oRoster", "_roster_h_", {"Channel", "First", "Next"}, {{"o", "Channel"}}, false,
+    {}};
 
 inline constexpr char kHubSourceFile[] = "ROSTER.CPP";
 inline constexpr char kHubHeaderFile[] = "ROSTER.H";

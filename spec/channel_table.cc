@@ -63,35 +63,106 @@ void ParseTypeAndName(SpecReader* reader, ChannelRecord* record, const char* fir
   DupText(&record->name, token, length);
 }
 
+// True when, counting '(' up and ')' down from `open`, the count first comes back to 0 at
+// `close`. Finds the parentheses with memchr: a list holds few, and blanks pad it.
+bool Balanced(const char* open, const char* close) {
+  const char* end = close + 1;
+  int depth = 0;
+  for (const char* p = open; p < end; ++p) {
+    const char* left = static_cast<const char*>(std::memchr(p, '(', end - p));
+    const char* right = static_cast<const char*>(std::memchr(p, ')', end - p));
+    if (right == nullptr) return false;
+    if (left != nullptr && left < right) {
+      p = left;
+      ++depth;
+    } else {
+      p = right;
+      if (--depth == 0) return p == close;
+    }
+  }
+  return false;
+}
+
+// What a top-level token of a parameter tells the checks: its default value, its angle
+// brackets, an rvalue reference.
+void NoteToken(SpecReader* reader, const char* token, const char** ampersand, Parameter* p,
+               ParameterFacts* facts) {
+  switch (*token) {
+    case '=':
+      if (p->declared.data() == nullptr) {
+        std::int16_t length = 0;
+        const char* name = reader->NameBefore(&length);
+        p->declared = std::string_view(name, length > 0 ? length : 0);
+      }
+      break;
+    case '<':
+      ++p->angles;
+      break;
+    case '>':
+      if (--p->angles < 0) p->anglesBelowZero = true;
+      break;
+    case '&':
+      if (*ampersand == token - 1) facts->rvalueReference = true;
+      *ampersand = token;
+      break;
+  }
+}
+
+// Ends the parameter whose text runs from `start` to `end`, with `name` before its end.
+void EndParameter(Parameter* p, const char* start, const char* end, const char* name,
+                  std::int16_t nameLength) {
+  p->text = std::string_view(start, static_cast<std::size_t>(end - start));
+  p->name = std::string_view(name, nameLength > 0 ? nameLength : 0);
+  if (p->declared.data() == nullptr) p->declared = p->name;
+}
+
 // parameters: '(' [parameter {',' parameter}] ')', where each name ends its parameter and a
 // sole parameter may have none
-void ParseParameters(SpecReader* reader, ChannelRecord* record) {
+void ParseParameters(SpecReader* reader, ChannelRecord* record, ParameterFacts* facts) {
   std::int16_t length = 0;
   const char* open = NextTokenOrFail(reader, &length);
   if (*open != '(') SyntaxErrorAt(reader->Here(), message::kExpectedOpen);
   ArgumentList arguments;
   arguments.reader = reader;
   arguments.count = 0;
+  facts->count = 0;
+  facts->rvalueReference = false;
+  const char* ampersand = nullptr;
+  const char* start = open + 1;
+  Parameter* p = &facts->items[0];
+  *p = Parameter();
   const char* token = NextTokenOrFail(reader, &length);
   for (;;) {
-    while (*token != ')' && *token != ',') token = NextTokenOrFail(reader, &length);
+    while (*token != ')' && *token != ',') {
+      NoteToken(reader, token, &ampersand, p, facts);
+      token = NextTokenOrFail(reader, &length);
+    }
     if (*token == ')') break;
     std::int16_t nameLength = 0;
     const char* name = reader->NameBefore(&nameLength);
     if (nameLength == 0) SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
     arguments.AddArgument(name, nameLength);
+    EndParameter(p, start, token, name, nameLength);
+    start = token + 1;
+    p = &facts->items[++facts->count];
+    *p = Parameter();
     token = NextTokenOrFail(reader, &length);
   }
   const char* close = token;
   std::int16_t nameLength = 0;
   const char* name = reader->NameBefore(&nameLength);
+  EndParameter(p, start, close, name, nameLength);
+  ++facts->count;
   ClearVoidName(name, &nameLength);
   if (nameLength != 0) {
     arguments.AddArgument(name, nameLength);
   } else if (arguments.count > 0) {
     SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
   }
-  DupText(&record->parameterText, open, static_cast<int>(close - open) + 1);
+  std::size_t size = static_cast<std::size_t>(close - open) + 1;
+  facts->holdsNul = std::memchr(open, '\0', size) != nullptr;
+  facts->balanced = !facts->holdsNul && Balanced(open, close);
+  DupText(&record->parameterText, open, static_cast<int>(size));
   BuildCallArguments(record, arguments);
 }
 
@@ -144,7 +215,7 @@ int ChannelTable::ParseChannel(SpecReader* specReader) {
   current = &records[count];
 
   ParseTypeAndName(reader, current, token, length);
-  ParseParameters(reader, current);
+  ParseParameters(reader, current, &parameters);
   token = NextTokenOrFail(reader, &length);
   token = ParseNumberClause(reader, token, kDefaultReturnClause, &current->defaultReturn);
   token = ParseNumberClause(reader, token, kBraceValueClause, &current->braceValue);

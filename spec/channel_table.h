@@ -2,6 +2,7 @@
 #define HUBGEN_SPEC_CHANNEL_TABLE_H_
 
 #include <cstdint>
+#include <string_view>
 
 #include "spec/limits.h"
 
@@ -17,6 +18,37 @@ struct ChannelRecord {
   char* callArguments = nullptr;
   char* defaultReturn = nullptr;
   char* braceValue = nullptr;
+};
+
+// One parameter of the newest declaration, as the parser divided its list: a comma inside a
+// nested group divides none. The views point into the reader's buffer, valid until the next
+// ParseChannel.
+struct Parameter {
+  // From after the '(' or ',' that opens it to before the ',' or ')' that ends it.
+  std::string_view text;
+  // The identifier that ends it, before blanks: the name the hub passes on; may be empty.
+  std::string_view name;
+  // The identifier before its first '=' outside nested groups, its default value; `name`
+  // where it has none. May be empty.
+  std::string_view declared;
+  // '<' counted up and '>' down outside nested groups: the count at its end, and whether it
+  // went below 0 on the way.
+  std::int16_t angles;
+  bool anglesBelowZero;
+};
+
+// What the parser saw of the newest declaration's parameter list, for the checks that follow
+// it: the list is read once, and nothing divides its text again.
+struct ParameterFacts {
+  Parameter items[kMaxArguments + 1];
+  std::int16_t count;
+  // A NUL byte stands anywhere from the list's '(' to its ')', nested groups included.
+  bool holdsNul;
+  // Counting '(' up and ')' down from the list's '(' on, the count first comes back to 0 at
+  // the ')' where the parser ended the list.
+  bool balanced;
+  // "&&" stands outside the nested groups.
+  bool rvalueReference;
 };
 
 // All channels of one specification, in file order. Owns the texts of its records.
@@ -38,6 +70,8 @@ struct ChannelTable {
   SpecReader* reader = nullptr;
   std::int16_t count = 0;
   ChannelRecord records[kMaxChannels];
+  // The parameter list of the newest record, as ParseChannel read it.
+  ParameterFacts parameters;
 };
 
 }  // namespace hubgen

@@ -51,6 +51,8 @@ inline constexpr char kVoidReference[] = "void& is not a return type";
 inline constexpr char kDefaultArgument[] = "Default argument values can't be passed on";
 inline constexpr char kDefaultsMustComeLast[] = "Default argument values must come last";
 inline constexpr char kNulInParameters[] = "A parameter list can't hold a NUL character";
+inline constexpr char kUnbalancedParentheses[] = "Parentheses in a parameter list must balance";
+inline constexpr char kDividedTemplate[] = "A comma inside < > divides the parameters";
 inline constexpr char kRvalueReference[] = "Rvalue references can't be passed on";
 inline constexpr char kCommentInParameters[] = "Comments can't stand in a parameter list";
 // Refused names, after the name.

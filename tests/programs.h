@@ -22,7 +22,9 @@ struct Program {
 inline std::ostream& operator<<(std::ostream& out, const Program& p) { return out << p.name; }
 
 inline std::vector<std::string> FilesOf(const ProgramProfile& profile) {
-  return {std::begin(profile.files), std::end(profile.files)};
+  std::vector<std::string> names;
+  for (const OutputFile& file : profile.files) names.push_back(file.name);
+  return names;
 }
 
 inline const std::vector<Program>& AllPrograms() {

@@ -9,6 +9,7 @@
 //   The folder of a specification that failed is kept in WORK_DIR.
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,39 +47,51 @@ struct ArgType {
   enum Passing { kValue, kAddress, kReference } passing;
   const char* recordType;
   const char* values[3];
+  // A default value for peltix's declarations, ending in a word as the parser needs it;
+  // nullptr where none suits.
+  const char* defaulted;
+  bool commaInAngles;     // a template with a comma: dunmak and holva refuse it
 };
 
 // clang-format off
 const ArgType kArgTypes[] = {
-    {"int ", "int", ArgType::kValue, "int", {"7", "-3", "123456"}},
-    {"long ", "long", ArgType::kValue, "long", {"70000000000L", "-1L", "5L"}},
-    {"short ", "short", ArgType::kValue, "short", {"12", "-7", "300"}},
-    {"unsigned ", "unsigned", ArgType::kValue, "unsigned", {"4000000000u", "1u", "9u"}},
-    {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"1UL", "2UL", "3UL"}},
-    {"char ", "char", ArgType::kValue, "char", {"'x'", "'A'", "'0'"}},
-    {"bool ", "bool", ArgType::kValue, "bool", {"true", "false", "true"}},
-    {"float ", "float", ArgType::kValue, "float", {"1.5f", "-0.25f", "3.0f"}},
-    {"double ", "double", ArgType::kValue, "double", {"2.75", "-1e10", "0.5"}},
-    {"size_t ", "size_t", ArgType::kValue, "size_t", {"42", "0", "1000000"}},
-    {"const char *", "const char *", ArgType::kValue, "const char *", {"\"alpha\"", "\"\"", "\"z z\""}},
-    {"const char* ", "const char *", ArgType::kValue, "const char *", {"\"beta\"", "\"q\"", "\"\""}},
-    {"char *const ", "char *", ArgType::kValue, "char *", {"0", "0", "0"}},
-    {"int *", "int", ArgType::kAddress, "int *", {"1", "2", "3"}},
-    {"const double* ", "double", ArgType::kAddress, "const double *", {"1.0", "2.0", "3.0"}},
-    {"volatile int *", "volatile int", ArgType::kAddress, "volatile int *", {"4", "5", "6"}},
-    {"int &", "int", ArgType::kReference, "int *", {"8", "9", "10"}},
-    {"int&", "int", ArgType::kReference, "int *", {"11", "12", "13"}},
-    {"const Point &", "Point", ArgType::kReference, "const Point *", {"{1, 2}", "{0, 0}", "{-5, 6}"}},
-    {"Point ", "Point", ArgType::kValue, "Point", {"{3, 4}", "{7, 8}", "{0, 1}"}},
-    {"struct Point ", "Point", ArgType::kValue, "Point", {"{5, 5}", "{1, 0}", "{2, 9}"}},
-    {"const struct Point *", "Point", ArgType::kAddress, "const Point *", {"{1, 1}", "{2, 2}", "{3, 3}"}},
-    {"Point*", "Point", ArgType::kAddress, "Point *", {"{4, 4}", "{5, 5}", "{6, 6}"}},
-    {"enum Color ", "Color", ArgType::kValue, "Color", {"kRed", "kBlue", "kGreen"}},
-    {"Color ", "Color", ArgType::kValue, "Color", {"kGreen", "kRed", "kBlue"}},
-    {"std::string ", "std::string", ArgType::kValue, "std::string", {"\"s1\"", "\"\"", "\"two words\""}},
-    {"const std::string &", "std::string", ArgType::kReference, "const std::string *", {"\"r\"", "\"\"", "\"x y\""}},
-    {"std::vector<int>", "std::vector<int>", ArgType::kValue, "std::vector<int>", {"std::vector<int>(3, 7)", "std::vector<int>()", "std::vector<int>(1, 2)"}},
-    {"const std::vector<int> &", "std::vector<int>", ArgType::kReference, "const std::vector<int> *", {"std::vector<int>(2, 1)", "std::vector<int>()", "std::vector<int>(4, 4)"}},
+    {"int ", "int", ArgType::kValue, "int", {"7", "-3", "123456"}, "0", false},
+    {"long ", "long", ArgType::kValue, "long", {"70000000000L", "-1L", "5L"}, "-1L", false},
+    {"short ", "short", ArgType::kValue, "short", {"12", "-7", "300"}, "0", false},
+    {"unsigned ", "unsigned", ArgType::kValue, "unsigned", {"4000000000u", "1u", "9u"}, "0u", false},
+    {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"1UL", "2UL", "3UL"}, "0", false},
+    {"unsigned int ", "unsigned int", ArgType::kValue, "unsigned int", {"5u", "6u", "7u"}, "1", false},
+    {"char ", "char", ArgType::kValue, "char", {"'x'", "'A'", "'0'"}, "97", false},
+    {"bool ", "bool", ArgType::kValue, "bool", {"true", "false", "true"}, "true", false},
+    {"float ", "float", ArgType::kValue, "float", {"1.5f", "-0.25f", "3.0f"}, "0.5f", false},
+    {"double ", "double", ArgType::kValue, "double", {"2.75", "-1e10", "0.5"}, "0", false},
+    {"size_t ", "size_t", ArgType::kValue, "size_t", {"42", "0", "1000000"}, "0", false},
+    {"const char *", "const char *", ArgType::kValue, "const char *", {"\"alpha\"", "\"\"", "\"z z\""}, "NULL", false},
+    {"const char* ", "const char *", ArgType::kValue, "const char *", {"\"beta\"", "\"q\"", "\"\""}, "NULL", false},
+    {"char *const ", "char *", ArgType::kValue, "char *", {"0", "0", "0"}, "NULL", false},
+    {"int *", "int", ArgType::kAddress, "int *", {"1", "2", "3"}, "NULL", false},
+    {"const double* ", "double", ArgType::kAddress, "const double *", {"1.0", "2.0", "3.0"}, "NULL", false},
+    {"volatile int *", "volatile int", ArgType::kAddress, "volatile int *", {"4", "5", "6"}, "NULL", false},
+    {"int &", "int", ArgType::kReference, "int *", {"8", "9", "10"}, nullptr, false},
+    {"int&", "int", ArgType::kReference, "int *", {"11", "12", "13"}, nullptr, false},
+    {"const Point &", "Point", ArgType::kReference, "const Point *", {"{1, 2}", "{0, 0}", "{-5, 6}"}, nullptr, false},
+    {"Point ", "Point", ArgType::kValue, "Point", {"{3, 4}", "{7, 8}", "{0, 1}"}, nullptr, false},
+    {"struct Point ", "Point", ArgType::kValue, "Point", {"{5, 5}", "{1, 0}", "{2, 9}"}, nullptr, false},
+    {"const struct Point *", "Point", ArgType::kAddress, "const Point *", {"{1, 1}", "{2, 2}", "{3, 3}"}, "NULL", false},
+    {"Point*", "Point", ArgType::kAddress, "Point *", {"{4, 4}", "{5, 5}", "{6, 6}"}, "NULL", false},
+    {"enum Color ", "Color", ArgType::kValue, "Color", {"kRed", "kBlue", "kGreen"}, "kRed", false},
+    {"Color ", "Color", ArgType::kValue, "Color", {"kGreen", "kRed", "kBlue"}, "kBlue", false},
+    {"std::string ", "std::string", ArgType::kValue, "std::string", {"\"s1\"", "\"\"", "\"two words\""}, nullptr, false},
+    {"const std::string &", "std::string", ArgType::kReference, "const std::string *", {"\"r\"", "\"\"", "\"x y\""}, nullptr, false},
+    {"std::vector<int>", "std::vector<int>", ArgType::kValue, "std::vector<int>", {"std::vector<int>(3, 7)", "std::vector<int>()", "std::vector<int>(1, 2)"}, nullptr, false},
+    {"const std::vector<int> &", "std::vector<int>", ArgType::kReference, "const std::vector<int> *", {"std::vector<int>(2, 1)", "std::vector<int>()", "std::vector<int>(4, 4)"}, nullptr, false},
+    {"std::vector<std::vector<int>> ", "std::vector<std::vector<int>>", ArgType::kValue, "std::vector<std::vector<int>>", {"std::vector<std::vector<int>>(2)", "{}", "{{1}}"}, nullptr, false},
+    // Types that hold parenthesised groups, "&&" inside one of them.
+    {"const std::function<int(int, int)> &", "std::function<int(int, int)>", ArgType::kReference, "const std::function<int(int, int)> *", {"[](int a, int b) { return a + b; }", "[](int a, int) { return a; }", "[](int, int b) { return b; }"}, nullptr, false},
+    {"const std::function<void(std::string &&)> &", "std::function<void(std::string &&)>", ArgType::kReference, "const std::function<void(std::string &&)> *", {"[](std::string &&) {}", "[](std::string &&s) { s.clear(); }", "[](std::string &&) {}"}, nullptr, false},
+    // Templates with a comma, with and without a blank after '<'.
+    {"std::map<int, int> ", "std::map<int, int>", ArgType::kValue, "std::map<int, int>", {"{{1, 2}}", "{}", "{{3, 4}, {5, 6}}"}, nullptr, true},
+    {"const std::map< int, long > &", "std::map<int, long>", ArgType::kReference, "const std::map<int, long> *", {"{{1, 2L}}", "{}", "{{7, 8L}}"}, nullptr, true},
 };
 // clang-format on
 
@@ -128,6 +141,8 @@ const char* const kRuleTexts[] = {
     "A parameter list can't hold a NUL character. ***",
     "A register channel can't return a reference. ***",
     "void& is not a return type. ***",
+    "Parentheses in a parameter list must balance. ***",
+    "A comma inside < > divides the parameters. ***",
 };
 
 struct Param {
@@ -136,6 +151,7 @@ struct Param {
 };
 
 struct Channel {
+  bool refusable = false;  // holds a construct that the program's rules may refuse
   std::string name;
   const ReturnType* ret;
   std::vector<Param> params;
@@ -158,6 +174,7 @@ class SpecWriter {
     Spec spec;
     int channels = 1 + Pick(Chance(5) ? 12 : 5);
     for (int k = 0; k < channels; ++k) spec.channels.push_back(MakeChannel(k));
+    for (const Channel& c : spec.channels) spec.hazard = spec.hazard || c.refusable;
     if (Chance(6)) AddHazard(&spec);
     for (const Channel& c : spec.channels) spec.text += Declaration(c);
     return spec;
@@ -196,19 +213,46 @@ class SpecWriter {
     if (hub_ == Hub::kRegister) returns -= 2;  // no references
     c.ret = &kReturnTypes[Pick(returns)];
     int count = Chance(4) ? 0 : 1 + Pick(Chance(6) ? 20 : 4);
+    // peltix passes nothing on: its parameters may be types alone, and the last ones may have
+    // default values.
+    bool roster = hub_ == Hub::kRoster;
+    int defaults = roster && Chance(3) ? 1 + Pick(3) : 0;
     for (int i = 0; i < count; ++i) {
       const ArgType* type = &kArgTypes[Pick(std::size(kArgTypes))];
+      // dunmak and holva refuse a comma inside < >: now and then only, so that most pass.
+      while (type->commaInAngles && !roster && !Chance(8)) {
+        type = &kArgTypes[Pick(std::size(kArgTypes))];
+      }
+      if (type->commaInAngles && !roster) c.refusable = true;
       std::string name = kArgWords[Pick(std::size(kArgWords))] + std::to_string(i);
-      c.params.push_back({type, Spaced(type->spelled) + name});
+      std::string spelled = Spaced(type->spelled);
+      // A type alone, where it ends in a word: the parser takes that word for a name.
+      std::size_t last = spelled.find_last_not_of(" \t\r\n");
+      char end = spelled[last];
+      bool word = std::isalnum(static_cast<unsigned char>(end)) || end == '_';
+      if (roster && word && Chance(4)) name = "", spelled.erase(last + 1);
+      spelled += name;
+      c.params.push_back({type, spelled});
+    }
+    for (int i = count - 1; i >= 0 && i >= count - defaults; --i) {
+      if (c.params[i].type->defaulted == nullptr) break;
+      c.params[i].spelled += MaybeBlank() + " = " + c.params[i].type->defaulted;
     }
     c.parameterText = ParameterText(c.params, count == 0 && Chance(2) ? "void" : "");
     if (hub_ == Hub::kRegister && std::string(c.ret->type) != "void" && Chance(2)) {
-      std::string largest =
-          std::string(c.ret->type) == "int" ? "2147483647" : "9223372036854775807";
-      int form = Pick(4);
+      std::string type = c.ret->type;
+      std::string largest = type == "int" ? "2147483647" : "9223372036854775807";
+      int form = Pick(5);
       if (form == 0) c.defaultDigits = "00" + std::to_string(Pick(8));
-      if (form == 1) c.defaultDigits = largest;
-      if (form >= 2) c.defaultDigits = std::to_string(Pick(100000));
+      if (form == 1 && (type == "int" || type == "long")) c.defaultDigits = largest;
+      if (form == 1 && (type == "float" || type == "double")) {
+        // Near the last integers a float or a double holds exactly; one of them is refused.
+        long long edge = type == "float" ? 1LL << 24 : 1LL << 53;
+        long long value = edge - 2 + Pick(5);
+        c.defaultDigits = std::to_string(value);
+        c.refusable = c.refusable || (value > edge && (value & 1) != 0);
+      }
+      if (c.defaultDigits.empty()) c.defaultDigits = std::to_string(Pick(100000));
       c.defaultValue = std::stoll(c.defaultDigits, nullptr, 10);
     }
     return c;
@@ -239,8 +283,9 @@ class SpecWriter {
     Param extra{&kArgTypes[0], ""};
     switch (Pick(10)) {
       case 0:
-        c.name = std::vector<std::string>{"class", "rename",       "size_t",  "EOF",
-                                          "std",   "_chnnldef_h_", "Connect", "NULL"}[Pick(8)];
+        c.name = std::vector<std::string>{"class", "rename", "size_t", "EOF", "std",
+                                          "_chnnldef_h_", "Connect", "NULL", "exit", "time",
+                                          "index", "assert", "INT_MAX", "read"}[Pick(14)];
         return;
       case 1:
         c.name = spec->channels.front().name;
@@ -482,7 +527,8 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   WriteAll(
       dir / "CHANNEL.H",
       "#ifndef GENERATED_CHANNEL_H_\n#define GENERATED_CHANNEL_H_\n\n"
-      "#include <stddef.h>\n\n#include <map>\n#include <string>\n#include <vector>\n\n"
+      "#include <stddef.h>\n\n#include <functional>\n#include <map>\n#include <string>\n"
+      "#include <vector>\n\n"
       "struct Point {\n  int x;\n  int y;\n};\n"
       "inline bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }\n"
       "enum Color { kRed, kGreen, kBlue };\n\n"

@@ -1,28 +1,36 @@
-// What each program refuses as soon as a declaration is parsed, and what it still accepts.
+// What each program refuses as soon as a declaration is parsed, and what it still accepts; and
+// the README's table of refusals, which must list the rules as the rule table orders them.
+
+#include "rules/declaration_rules.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
-using namespace std::string_literals;
-
-#include "driver/run_program.h"
+#include "broadcast_gen/broadcast_writers.h"
+#include "register_gen/register_writers.h"
+#include "roster_gen/roster_writers.h"
 #include "spec/channel_table.h"
 #include "spec/spec_reader.h"
 #include "spec/test_support.h"
-#include "tests/all_profiles.h"
+
+using namespace std::string_literals;
 
 namespace hubgen {
 namespace {
 
 // The line a program ends its reading with, or "" when it accepts the whole text.
-std::string ReadWith(const ProgramProfile& profile, const std::string& text) {
+std::string ReadWith(ProgramId program, const HubDescription& hub, const std::string& text) {
   ThrowOnFatal throw_on_fatal;
   SpecReader reader;
   reader.OpenStream(StreamOf(text), "test.spec");
   ChannelTable table;
   try {
-    ReadChannels(profile, &reader, &table);
+    while (table.ParseChannel(&reader)) CheckDeclaration(program, hub, table, reader.Here());
   } catch (const FatalLine& line) {
     return line.what();
   }
@@ -46,6 +54,10 @@ const std::string kDefault = "Default argument values can't be passed on";
 const std::string kInvalid = "Invalid argument name.";
 const std::string kComments = "Comments can't stand in a parameter list";
 const std::string kRvalue = "Rvalue references can't be passed on";
+const std::string kAngles = "A comma inside < > divides the parameters";
+const std::string kNul = "A parameter list can't hold a NUL character";
+const std::string kUnbalanced = "Parentheses in a parameter list must balance";
+const std::string kLast = "Default argument values must come last";
 
 TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
   const RuleCase kCases[] = {
@@ -142,13 +154,11 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       // Names that are types, or no names the hub could pass on.
       {"int f(Point, int a);", Refused("(1:20) " + kInvalid), "", Refused("(1:20) " + kInvalid)},
       {"f(const Point, int a);", Refused("(1:22) " + kInvalid), "", Refused("(1:22) " + kInvalid)},
-      {"int f(std::map<A, B> m);", Refused("(1:24) " + kInvalid), "",
-       Refused("(1:24) " + kInvalid)},
+      {"int f(std::map<A, B> m);", Refused("(1:24) " + kAngles), "", Refused("(1:24) " + kAngles)},
       {"int f(short ma\xc3\x9f_e);", Refused("(1:20) " + kInvalid), "",
        Refused("(1:20) " + kInvalid)},
-      // peltix reads the last word of "a$b" as the name, as every program does.
-      {"int F(int b, int a$b);", Refused("(1:22) " + kInvalid),
-       Refused("(1:22) b is declared twice"), Refused("(1:22) " + kInvalid)},
+      // peltix used to read "b" out of "a$b" as a name it declares, and refuse it as given twice.
+      {"int F(int b, int a$b);", Refused("(1:22) " + kInvalid), "", Refused("(1:22) " + kInvalid)},
       {"int f(const char *const p, Point*q, std::vector<int>v, int&r, int a);", "", "", ""},
       {"f(const struct S s, volatile int v, enum Color c);", "", "", ""},
       // Comments and rvalue references.
@@ -162,7 +172,9 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
        Refused("(1:18) rename is a reserved name"), Refused("(1:18) rename is a reserved name")},
       {"int std(int a);", Refused("(1:15) std is a reserved name"),
        Refused("(1:15) std is a reserved name"), Refused("(1:15) std is a reserved name")},
-      {"Rename(int read, int write);\nread();\nwrite();", "", "", ""},
+      {"Rename(int read, int write);\nReader();\nwriter();", "", "", ""},
+      {"read();", Refused("(1:7) read is a reserved name"), Refused("(1:7) read is a reserved name"),
+       Refused("(1:7) read is a reserved name")},
       {"_chnnldef_h_();", Refused("(1:15) _chnnldef_h_ is a reserved name"),
        Refused("(1:15) _chnnldef_h_ is a reserved name"),
        Refused("(1:15) _chnnldef_h_ is a reserved name")},
@@ -205,9 +217,165 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
   };
   for (const RuleCase& c : kCases) {
     SCOPED_TRACE(c.input);
-    EXPECT_EQ(ReadWith(kDunmakProfile, c.input), c.dunmak);
-    EXPECT_EQ(ReadWith(kPeltixProfile, c.input), c.peltix);
-    EXPECT_EQ(ReadWith(kHolvaProfile, c.input), c.holva);
+    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
+    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
+  }
+}
+
+}  // namespace
+}  // namespace hubgen
+
+namespace hubgen {
+namespace {
+
+TEST(DeclarationRulesTest, ListsAreReadAsTheParserDividesThem) {
+  const RuleCase kCases[] = {
+      // A NUL after a nested group used to get past, and peltix wrote a list cut short.
+      {"int f(int (a)\0 b);"s, Refused("(1:18) " + kNul), Refused("(1:18) " + kNul),
+       Refused("(1:18) " + kNul)},
+      // A '(' right after a group opens none: the parser ends the list early.
+      {"f((a)(b);", Refused("(1:9) " + kUnbalanced), Refused("(1:9) " + kUnbalanced),
+       Refused("(1:9) " + kUnbalanced)},
+      {"f(int a, (b)(c);", Refused("(1:16) " + kUnbalanced), Refused("(1:16) " + kUnbalanced),
+       Refused("(1:16) " + kUnbalanced)},
+      {"f(int a,\0 (b)(c);"s, Refused("(1:17) " + kNul), Refused("(1:17) " + kNul),
+       Refused("(1:17) " + kNul)},
+      {"f(std::function<void(int, int)> cb, int *p);", "", "", ""},
+      // "&&" inside a group belongs to a type.
+      {"int g(std::function<int(std::string &&)> fn);", "", "", ""},
+      {"g(int &&fn);", Refused("(1:12) " + kRvalue), "", Refused("(1:12) " + kRvalue)},
+      {"g(int a, T<(1 && 2)> b, int &&c);", Refused("(1:33) " + kRvalue), "",
+       Refused("(1:33) " + kRvalue)},
+      // A comma inside < > used to pass "Key" on as a name.
+      {"int Store(std::map< Key, int > &table);", Refused("(1:39) " + kAngles), "",
+       Refused("(1:39) " + kAngles)},
+      {"f(const std::pair<const Key, int> &e);", Refused("(1:38) " + kAngles), "",
+       Refused("(1:38) " + kAngles)},
+      {"f(std::vector<std::vector<int>> v, std::function<bool(int, int)> less);", "", "", ""},
+      {"f(int a = 5, std::map<int, int> m);", Refused("(1:35) " + kDefault),
+       Refused("(1:35) " + kLast), Refused("(1:35) " + kDefault)},
+      {"f(int a > b);", Refused("(1:13) " + kAngles), "", Refused("(1:13) " + kAngles)},
+  };
+  for (const RuleCase& c : kCases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
+    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
+  }
+}
+
+// Names of the standard headers break a hub once a CHANNEL.H or TYPES header includes them.
+TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
+  const std::pair<std::string, std::string> kRefused[] = {
+      {"int exit(int a);", "(1:16) exit"},   {"index();", "(1:8) index"},
+      {"long time();", "(1:12) time"},       {"assert();", "(1:9) assert"},
+      {"INT_MAX();", "(1:10) INT_MAX"},      {"f(int errno);", "(1:13) errno"},
+      {"f(int EXIT_SUCCESS);", "(1:20) EXIT_SUCCESS"}, {"f(int SEEK_DATA);", "(1:17) SEEK_DATA"},
+      {"f(Point _IOFBF);", "(1:16) _IOFBF"}, {"f(char *L_cuserid);", "(1:19) L_cuserid"},
+  };
+  for (const auto& c : kRefused) {
+    SCOPED_TRACE(c.first);
+    std::string line = Refused(c.second + " is a reserved name");
+    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.first), line);
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.first), line);
+    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.first), line);
+  }
+  // A macro that expands to its own name renames nothing, and a function-like one needs a '('.
+  for (const char* accepted : {"Exit(); Time(); Index(); reader();",
+                               "f(int stdin, int time, int exit, int assert);"}) {
+    SCOPED_TRACE(accepted);
+    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, accepted), "");
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, accepted), "");
+    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, accepted), "");
+  }
+}
+
+// peltix passes nothing on, but its interface classes declare the names: it reads those, the
+// word before a default value after a type, and no other word.
+TEST(DeclarationRulesTest, PeltixReadsTheNamesItsParametersDeclare) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"void Resize(int width = 0, int height = 0);", ""},
+      {"int Open(const char *path = NULL, int mode = EOF);", ""},
+      {"void Enable(bool on = true, bool log = true);", ""},
+      {"void Resize(unsigned int, unsigned int); void Copy(std::string, std::string);", ""},
+      {"f(int const, const int, long double);", ""},
+      {"void Swap(int old, int new);", Refused("(1:28) " + kInvalid)},
+      {"void Check(int requires);", Refused("(1:25) " + kInvalid)},
+      {"void Set(int width = 1, int width = 2);", Refused("(1:39) width is declared twice")},
+      {"void Set(int NULL = 1);", Refused("(1:23) NULL is a reserved name")},
+      {"void Set(const char *p = (const char *)NULL, int SEEK_DATA);",
+       Refused("(1:60) SEEK_DATA is a reserved name")},
+      {"f(int _roster_h_);", Refused("(1:18) _roster_h_ is a reserved name")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.first);
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.first), c.second);
+  }
+}
+
+// (float)16777217 is 16777216: the register hub would hand out another value.
+TEST(DeclarationRulesTest, FloatingDefaultsComeBackExactly) {
+  const RuleCase kCases[] = {
+      {"float h() [16777217];", Refused("(1:21) [16777217] can't be returned as written"), "",
+       ""},
+      {"float h() [16777218];", "", "", ""},
+      {"double h() [9007199254740993];",
+       Refused("(1:30) [9007199254740993] can't be returned as written"), "", ""},
+      {"double h() [9007199254740992]; float *k() [16777217];", "", "", ""},
+      {"float f() [33554436]; double g() [9223372036854775807];",
+       Refused("(1:55) [9223372036854775807] can't be returned as written"), "", ""},
+  };
+  for (const RuleCase& c : kCases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
+    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
+  }
+}
+
+// The README's table of refusals, one row a rule: its number, then a column for each program.
+std::map<std::string, std::vector<std::string>> ReadmeOrder() {
+  std::ifstream in(README_PATH);
+  std::string line;
+  while (std::getline(in, line) && line != "### Declarations a program refuses") {
+  }
+  std::map<std::string, std::vector<std::string>> order;
+  bool inTable = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("| # |", 0) == 0) {
+      inTable = true;
+      continue;
+    }
+    if (!inTable || line.rfind("|---", 0) == 0) continue;
+    if (line.rfind("| ", 0) != 0) break;
+    std::vector<std::string> cells;
+    std::stringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) {
+      cell.erase(0, cell.find_first_not_of(' '));
+      cell.erase(cell.find_last_not_of(' ') + 1);
+      cells.push_back(cell);
+    }
+    const char* programs[] = {"dunmak", "peltix", "holva"};
+    for (int k = 0; k < 3 && cells.size() > 4; ++k) {
+      if (cells[2 + k] == "refused") order[programs[k]].push_back(cells[0]);
+    }
+  }
+  return order;
+}
+
+TEST(DeclarationRulesTest, TheReadmeListsTheRulesInTheirOrder) {
+  std::map<std::string, std::vector<std::string>> readme = ReadmeOrder();
+  const std::pair<const char*, ProgramId> kPrograms[] = {
+      {"dunmak", kDunmak}, {"peltix", kPeltix}, {"holva", kHolva}};
+  for (const auto& program : kPrograms) {
+    std::vector<std::string> code;
+    for (int i = 0; i < kRuleCount; ++i) {
+      if (!(kRules[i].programs & program.second)) continue;
+      std::stringstream numbers(kRules[i].numbers);
+      for (std::string number; numbers >> number;) code.push_back(number);
+    }
+    EXPECT_EQ(readme[program.first], code) << program.first;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "register_gen/channel_defs.h"
+#include "register_gen/server_writers.h"
 
 #include "driver/output_file.h"
 #include "spec/channel_table.h"

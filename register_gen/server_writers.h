@@ -1,5 +1,5 @@
-#ifndef HUBGEN_REGISTER_GEN_CHANNEL_DEFS_H_
-#define HUBGEN_REGISTER_GEN_CHANNEL_DEFS_H_
+#ifndef HUBGEN_REGISTER_GEN_SERVER_WRITERS_H_
+#define HUBGEN_REGISTER_GEN_SERVER_WRITERS_H_
 
 namespace hubgen {
 
@@ -21,4 +21,4 @@ void WriteServerSkeletons(OutputText& out, const ChannelTable& table);
 }  // namespace register_gen
 }  // namespace hubgen
 
-#endif  // HUBGEN_REGISTER_GEN_CHANNEL_DEFS_H_
+#endif  // HUBGEN_REGISTER_GEN_SERVER_WRITERS_H_

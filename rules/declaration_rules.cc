@@ -1,0 +1,378 @@
+#include "rules/declaration_rules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "rules/reserved_words.h"
+#include "spec/channel_table.h"
+#include "spec/char_class.h"
+#include "spec/limits.h"
+
+namespace hubgen {
+namespace {
+
+// The include guard of CHNNLDEF.H, which every program writes.
+constexpr std::string_view kChannelDefsGuard = "_chnnldef_h_";
+
+// The members every hub class declares once, and the null pointer the hubs write.
+constexpr std::string_view kEveryHubNames[] = {"NULL", "Connect", "Disconnect", "ChannelStatus"};
+
+// The words that make a name before them a type rather than an argument name: "const Point".
+constexpr std::string_view kQualifiers[] = {"const", "volatile", "struct",  "class",
+                                            "enum",  "union",    "typename"};
+
+// The words that end a type, so that the word before a default value is no name: "unsigned
+// int", "int const".
+constexpr std::string_view kTypeEndings[] = {
+    "int",  "long",    "short",   "char",     "signed",   "unsigned", "float", "double",   "bool",
+    "void", "wchar_t", "char8_t", "char16_t", "char32_t", "auto",     "const", "volatile"};
+
+template <typename Words>
+bool IsOneOf(std::string_view word, const Words& words) {
+  for (std::string_view w : words) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
+// Blanks of C++ source: the reader's four, and vertical tab and form feed.
+bool IsSourceBlank(char c) { return IsBlank(c) || c == '\v' || c == '\f'; }
+
+const ChannelRecord& Newest(const Declaration& d) { return d.table.records[d.table.count - 1]; }
+const ParameterFacts& Parameters(const Declaration& d) { return d.table.parameters; }
+// The hub passes the parameters' names on: the list names its arguments.
+bool NamesArguments(const Declaration& d) {
+  return std::strcmp(Newest(d).callArguments, "()") != 0;
+}
+
+// The text of a parameter before `name`, a word inside it.
+std::string_view TextBefore(const Parameter& p, std::string_view name) {
+  return p.text.substr(0, static_cast<std::size_t>(name.data() - p.text.data()));
+}
+
+// True when `text` holds nothing but blanks and qualifier words.
+bool OnlyQualifiers(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (IsSourceBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !IsSourceBlank(text[end])) ++end;
+    if (!IsOneOf(text.substr(i, end - i), kQualifiers)) return false;
+    i = end;
+  }
+  return true;
+}
+
+// True when a type stands in `before`, the text before a name: more than blanks and qualifier
+// words, and ending where a name may begin, in a blank, '*', '&' or '>'.
+bool IsTypeBefore(std::string_view before) {
+  if (OnlyQualifiers(before)) return false;
+  char c = before.back();  // not all blank, so there is one
+  return IsSourceBlank(c) || c == '*' || c == '&' || c == '>';
+}
+
+// The name a parameter declares, as the roster hub's interface class reads it: the word before
+// its default value, or at its end, where a type stands before it; empty where it declares
+// none, as in "(unsigned int)" or "(std::string)".
+std::string_view DeclaredName(const Parameter& p) {
+  std::string_view name = p.declared;
+  if (name.empty() || IsOneOf(name, kTypeEndings)) return {};
+  return IsTypeBefore(TextBefore(p, name)) ? name : std::string_view();
+}
+
+// The text between the parentheses of a parameter list, without the blanks at either end.
+std::string_view InnerText(const char* parameterText) {
+  std::string_view inner(parameterText);
+  inner = inner.substr(1, inner.size() - 2);
+  while (!inner.empty() && IsSourceBlank(inner.front())) inner.remove_prefix(1);
+  while (!inner.empty() && IsSourceBlank(inner.back())) inner.remove_suffix(1);
+  return inner;
+}
+
+// True when `name` is `prefix`, then `channel`, then `suffix`.
+bool IsMemberOf(std::string_view name, std::string_view channel, const MemberName& member) {
+  std::size_t prefix = member.prefix.size();
+  return name.size() == prefix + channel.size() + member.suffix.size() &&
+         name.compare(0, prefix, member.prefix) == 0 &&
+         name.compare(prefix, channel.size(), channel) == 0 &&
+         name.compare(prefix + channel.size(), std::string_view::npos, member.suffix) == 0;
+}
+
+// True when `first` stands in `text` right before one of the characters of `seconds`: '/'
+// before "/*" finds "//" and "/*".
+bool Holds(const char* text, char first, const char* seconds) {
+  for (const char* c = std::strchr(text, first); c != nullptr; c = std::strchr(c + 1, first)) {
+    if (c[1] != '\0' && std::strchr(seconds, c[1]) != nullptr) return true;
+  }
+  return false;
+}
+
+// Ends the run with "NAME TEXT" for a name that stands inside a longer text.
+[[noreturn]] void RefuseName(Position at, std::string_view name, const char* text) {
+  char terminated[kBufferSize + 3];
+  std::size_t n = std::min(name.size(), sizeof terminated - 1);
+  std::memcpy(terminated, name.data(), n);
+  terminated[n] = '\0';
+  NameErrorAt(at, terminated, text);
+}
+
+// A name's place in a table of 128: the names of one list are at most 51.
+std::size_t Slot(std::string_view name) {
+  std::size_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash & 127;
+}
+
+// Refuses the first name of `names` (empty ones skipped) that an earlier one repeats.
+template <typename NameOf>
+void RefuseRepeated(const ParameterFacts& parameters, NameOf nameOf, Position at) {
+  // The names seen so far, each in the first free slot from the one its hash gives.
+  std::string_view seen[128];
+  bool used[128] = {};
+  for (int i = 0; i < parameters.count; ++i) {
+    std::string_view name = nameOf(parameters.items[i]);
+    if (name.empty()) continue;
+    std::size_t slot = Slot(name);
+    for (; used[slot]; slot = (slot + 1) & 127) {
+      if (seen[slot] == name) RefuseName(at, name, message::kDeclaredTwice);
+    }
+    used[slot] = true;
+    seen[slot] = name;
+  }
+}
+
+// True when an argument of this name would mean another thing in the hub's code: a macro would
+// replace it, it names an include guard, or the code the hub writes for the channel uses it.
+bool IsReservedArgument(std::string_view name, const Declaration& d) {
+  if ((WordBits(name) & word::kRenames) || name == kChannelDefsGuard ||
+      name == d.hub.includeGuard) {
+    return true;
+  }
+  if (!d.hub.passesArguments) return false;
+  std::string_view channel(Newest(d).name);
+  return name == channel || IsMemberOf(name, channel, d.hub.members[0]) ||
+         IsOneOf(name, d.hub.locals);
+}
+
+// Whether a default's digits would stand for another value, or none, in "return (TYPE)DIGITS;".
+bool IsUnreturnable(std::string_view digits, std::string_view returnType) {
+  if (digits.size() > 1 && digits[0] == '0') {
+    // An octal literal: the same value only below 8.
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    return digits.size() > 1 || (digits.size() == 1 && digits[0] >= '8');
+  }
+  std::string_view largest = returnType == "int" ? "2147483647" : "9223372036854775807";
+  if (digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest)) {
+    return true;
+  }
+  // A float holds integers exactly up to 24 significant bits, a double up to 53.
+  int bits = returnType == "float" ? 24 : returnType == "double" ? 53 : 64;
+  std::uint64_t value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  while (value != 0 && (value & 1) == 0) value >>= 1;
+  return bits < 64 && value >> bits != 0;
+}
+
+// The rules, in the README's words.
+
+void RefuseNulCharacter(const Declaration& d) {
+  // The parameter text is copied up to its first NUL, so a cut text also lacks the ')'.
+  std::string_view text(Newest(d).parameterText);
+  if (Parameters(d).holdsNul || text.empty() || text.back() != ')') {
+    SyntaxErrorAt(d.at, message::kNulInParameters);
+  }
+}
+
+void RefuseUnbalancedParentheses(const Declaration& d) {
+  if (!Parameters(d).balanced) SyntaxErrorAt(d.at, message::kUnbalancedParentheses);
+}
+
+void RefuseReferenceReturn(const Declaration& d) {
+  if (std::strchr(Newest(d).returnType, '&') != nullptr) {
+    SyntaxErrorAt(d.at, message::kReferenceReturn);
+  }
+}
+
+void RefuseVoidReference(const Declaration& d) {
+  if (std::strcmp(Newest(d).returnType, "void&") == 0) SyntaxErrorAt(d.at, message::kVoidReference);
+}
+
+void RefuseHubName(const Declaration& d) {
+  std::string_view name(Newest(d).name);
+  const HubDescription& hub = d.hub;
+  bool taken = (WordBits(name) & word::kKeyword) || IsOneOf(name, kEveryHubNames) ||
+               name == kChannelDefsGuard || name == hub.className || name == hub.objectName ||
+               name == hub.includeGuard || IsOneOf(name, hub.otherNames) ||
+               IsOneOf(name, hub.locals);
+  if (taken) NameErrorAt(d.at, Newest(d).name, message::kReservedName);
+}
+
+void RefuseHeaderName(const Declaration& d) {
+  if (WordBits(Newest(d).name) & (word::kDeclared | word::kMacro)) {
+    NameErrorAt(d.at, Newest(d).name, message::kReservedName);
+  }
+}
+
+void RefuseRepeatedName(const Declaration& d) {
+  const ChannelRecord& record = Newest(d);
+  for (const ChannelRecord* earlier = d.table.records; earlier != &record; ++earlier) {
+    if (std::strcmp(earlier->name, record.name) == 0) {
+      NameErrorAt(d.at, record.name, message::kDeclaredTwice);
+    }
+  }
+}
+
+void RefuseMemberNameClash(const Declaration& d) {
+  const ChannelRecord& record = Newest(d);
+  std::string_view name(record.name);
+  for (const ChannelRecord* earlier = d.table.records; earlier != &record; ++earlier) {
+    for (const MemberName& member : d.hub.members) {
+      if (member.prefix.empty()) continue;
+      // Every member's prefix is a word of its own: its first letter rules most names out.
+      if (name[0] == member.prefix[0] && IsMemberOf(name, earlier->name, member)) {
+        NameErrorAt(d.at, record.name, message::kDeclaredTwice);
+      }
+      if (earlier->name[0] == member.prefix[0] && IsMemberOf(earlier->name, name, member)) {
+        NameErrorAt(d.at, earlier->name, message::kDeclaredTwice);
+      }
+    }
+  }
+}
+
+void RefuseComments(const Declaration& d) {
+  if (Holds(Newest(d).parameterText, '/', "/*")) {
+    SyntaxErrorAt(d.at, message::kCommentInParameters);
+  }
+}
+
+void RefuseDefaultArguments(const Declaration& d) {
+  if (std::strchr(Newest(d).parameterText, '=') != nullptr) {
+    SyntaxErrorAt(d.at, message::kDefaultArgument);
+  }
+}
+
+void RefuseRvalueReferences(const Declaration& d) {
+  if (Parameters(d).rvalueReference) SyntaxErrorAt(d.at, message::kRvalueReference);
+}
+
+void RefuseDividedTemplates(const Declaration& d) {
+  const ParameterFacts& parameters = Parameters(d);
+  for (int i = 0; i < parameters.count; ++i) {
+    const Parameter& p = parameters.items[i];
+    if (p.angles != 0 || p.anglesBelowZero) SyntaxErrorAt(d.at, message::kDividedTemplate);
+  }
+}
+
+void RefuseUnnamedParameter(const Declaration& d) {
+  if (NamesArguments(d)) return;
+  std::string_view inner = InnerText(Newest(d).parameterText);
+  if (!inner.empty() && inner != "void") SyntaxErrorAt(d.at, message::kInvalidArgument);
+}
+
+void RefuseInvalidArgumentNames(const Declaration& d) {
+  if (!NamesArguments(d)) return;
+  const ParameterFacts& parameters = Parameters(d);
+  for (int i = 0; i < parameters.count; ++i) {
+    const Parameter& p = parameters.items[i];
+    bool invalid = p.name.empty() || !IsIdentifierStart(p.name.front()) ||
+                   (WordBits(p.name) & word::kKeyword) || !IsTypeBefore(TextBefore(p, p.name));
+    if (invalid) SyntaxErrorAt(d.at, message::kInvalidArgument);
+  }
+}
+
+void RefuseReservedDeclaredNames(const Declaration& d) {
+  const ParameterFacts& parameters = Parameters(d);
+  for (int i = 0; i < parameters.count; ++i) {
+    std::string_view name = DeclaredName(parameters.items[i]);
+    if (name.empty()) continue;
+    if (WordBits(name) & word::kKeyword) SyntaxErrorAt(d.at, message::kInvalidArgument);
+    if (IsReservedArgument(name, d)) RefuseName(d.at, name, message::kReservedName);
+  }
+}
+
+void RefuseReservedArgumentNames(const Declaration& d) {
+  if (!NamesArguments(d)) return;
+  const ParameterFacts& parameters = Parameters(d);
+  for (int i = 0; i < parameters.count; ++i) {
+    std::string_view name = parameters.items[i].name;
+    if (IsReservedArgument(name, d)) RefuseName(d.at, name, message::kReservedName);
+  }
+}
+
+void RefuseRepeatedArgumentNames(const Declaration& d) {
+  if (!NamesArguments(d)) return;
+  RefuseRepeated(Parameters(d), [](const Parameter& p) { return p.name; }, d.at);
+}
+
+void RefuseRepeatedDeclaredNames(const Declaration& d) {
+  RefuseRepeated(Parameters(d), DeclaredName, d.at);
+}
+
+void RefuseUnreturnableDefault(const Declaration& d) {
+  const ChannelRecord& record = Newest(d);
+  if (std::strcmp(record.returnType, "void") == 0) return;
+  if (!IsUnreturnable(record.defaultReturn, record.returnType)) return;
+  char bracketed[kBufferSize + 3];
+  std::snprintf(bracketed, sizeof bracketed, "[%s]", record.defaultReturn);
+  NameErrorAt(d.at, bracketed, message::kUnreturnableDefault);
+}
+
+void RefuseDefaultsBeforeOthers(const Declaration& d) {
+  const ParameterFacts& parameters = Parameters(d);
+  bool defaulted = false;
+  for (int i = 0; i < parameters.count; ++i) {
+    std::string_view text = parameters.items[i].text;
+    bool hasDefault = std::memchr(text.data(), '=', text.size()) != nullptr;
+    if (defaulted && !hasDefault) SyntaxErrorAt(d.at, message::kDefaultsMustComeLast);
+    defaulted = defaulted || hasDefault;
+  }
+}
+
+constexpr unsigned kAll = kDunmak | kPeltix | kHolva;
+// The hubs that pass each call's arguments on by name, and repeat the parameter list in
+// definitions of their own.
+constexpr unsigned kPassing = kDunmak | kHolva;
+
+}  // namespace
+
+// clang-format off
+const Rule kRules[] = {
+    {"9",     kAll,     RefuseNulCharacter},
+    {"22",    kAll,     RefuseUnbalancedParentheses},
+    {"1",     kDunmak,  RefuseReferenceReturn},
+    {"2",     kPeltix,  RefuseVoidReference},
+    {"3",     kAll,     RefuseHubName},
+    {"15",    kAll,     RefuseHeaderName},
+    {"4",     kAll,     RefuseRepeatedName},
+    {"16",    kAll,     RefuseMemberNameClash},
+    {"21",    kAll,     RefuseComments},
+    {"5",     kPassing, RefuseDefaultArguments},
+    {"14",    kPassing, RefuseRvalueReferences},
+    {"23",    kPassing, RefuseDividedTemplates},
+    {"6",     kPassing, RefuseUnnamedParameter},
+    {"7 13",  kPassing, RefuseInvalidArgumentNames},
+    {"12 18", kPeltix,  RefuseReservedDeclaredNames},
+    {"10 18", kPassing, RefuseReservedArgumentNames},
+    {"11",    kPassing, RefuseRepeatedArgumentNames},
+    {"19",    kPeltix,  RefuseRepeatedDeclaredNames},
+    {"17",    kDunmak,  RefuseUnreturnableDefault},
+    {"20",    kPeltix,  RefuseDefaultsBeforeOthers},
+};
+// clang-format on
+const int kRuleCount = static_cast<int>(sizeof kRules / sizeof kRules[0]);
+
+void CheckDeclaration(ProgramId program, const HubDescription& hub, const ChannelTable& table,
+                      Position at) {
+  const Declaration d = {table, hub, at};
+  for (const Rule& rule : kRules) {
+    if (rule.programs & program) rule.check(d);
+  }
+}
+
+}  // namespace hubgen

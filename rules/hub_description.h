@@ -1,0 +1,39 @@
+#ifndef HUBGEN_RULES_HUB_DESCRIPTION_H_
+#define HUBGEN_RULES_HUB_DESCRIPTION_H_
+
+#include <string_view>
+
+namespace hubgen {
+
+// A name the hub declares for each channel: prefix, the channel's name, suffix
+// ("op" "Channel" for opNameChannel).
+struct MemberName {
+  std::string_view prefix;
+  std::string_view suffix;
+};
+
+// The names one hub's files give a meaning of their own, written once beside the hub's writers
+// and read by the checks of each declaration. An empty entry ends a list.
+struct HubDescription {
+  // The hub class and its one global object.
+  std::string_view className;
+  std::string_view objectName;
+  // The include guard of the hub header.
+  std::string_view includeGuard;
+  // Other names the hub's files declare or use where a channel's class would clash with
+  // them: the list class it includes, members of the hub class it declares once.
+  std::string_view otherNames[3];
+  // The members the hub class declares for each channel; the first holds the channel's server
+  // or its list, and is the one the hub's code calls through.
+  MemberName members[2];
+  // Whether the hub's code passes a call's arguments on by name: then no argument may take the
+  // channel's own name, that of its first member, or one of `locals`.
+  bool passesArguments;
+  // The variables the hub's code declares inside the definitions it writes for a channel; no
+  // channel may be named like them either.
+  std::string_view locals[1];
+};
+
+}  // namespace hubgen
+
+#endif  // HUBGEN_RULES_HUB_DESCRIPTION_H_
