@@ -94,9 +94,17 @@ void WriteOutputFile(const char* fileName, const std::function<void(OutputText& 
     ::close(fd);
     OutputFileError(message::kUnableToOpen, fileName);
   }
+  // Closed on every way out, a writer's fatal line that a test handler throws included.
+  struct Descriptor {
+    ~Descriptor() {
+      if (fd >= 0) ::close(fd);
+    }
+    int fd;
+  } open{fd};
   OutputText out(fd, output_buffer, sizeof output_buffer);
   write(out);
   bool failed = !out.Flush();
+  open.fd = -1;
   failed = ::close(fd) != 0 || failed;
   if (failed) OutputFileError(message::kUnableToWrite, fileName);
 }

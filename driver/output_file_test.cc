@@ -14,16 +14,21 @@
 namespace hubgen {
 namespace {
 
+// What `write` writes into a temporary file, which is removed however the writing ends.
 std::string WrittenBy(const std::function<void(OutputText& out)>& write) {
-  char name[] = "/tmp/output_file_test_XXXXXX";
-  int fd = mkstemp(name);
-  if (fd < 0) throw std::runtime_error("mkstemp failed");
-  close(fd);
-  WriteOutputFile(name, write);
-  std::ifstream in(name, std::ios::binary);
+  struct TempFile {
+    TempFile() {
+      int fd = mkstemp(name);
+      if (fd < 0) throw std::runtime_error("mkstemp failed");
+      close(fd);
+    }
+    ~TempFile() { std::remove(name); }
+    char name[32] = "/tmp/output_file_test_XXXXXX";
+  } file;
+  WriteOutputFile(file.name, write);
+  std::ifstream in(file.name, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  std::remove(name);
   return text.str();
 }
 

@@ -16,9 +16,8 @@ constexpr char kCopyrightNotice[] = "Copyright (C) The hubgen authors. MIT licen
 }  // namespace
 
 void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTable* table) {
-  while (table->ParseChannel(reader)) {
-    CheckDeclaration(profile.program, *profile.hub, *table, reader->Here());
-  }
+  DeclarationChecker checker(profile.program, *profile.hub);
+  while (table->ParseChannel(reader)) checker.Check(*table, reader->Here());
 }
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {

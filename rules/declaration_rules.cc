@@ -54,6 +54,22 @@ std::string_view TextBefore(const Parameter& p, std::string_view name) {
   return p.text.substr(0, static_cast<std::size_t>(name.data() - p.text.data()));
 }
 
+// The first letters of the qualifiers, as bits: a word that begins with another letter is
+// none, and most type words are ruled out by that one test.
+struct FirstLetters {
+  constexpr FirstLetters() {
+    for (std::string_view q : kQualifiers) bits[static_cast<unsigned char>(q[0]) >> 5] |=
+        1u << (static_cast<unsigned char>(q[0]) & 31);
+  }
+  constexpr bool Has(char c) const {
+    return bits[static_cast<unsigned char>(c) >> 5] >> (static_cast<unsigned char>(c) & 31) & 1;
+  }
+  std::uint32_t bits[8] = {};
+};
+constexpr FirstLetters kQualifierStarts;
+static_assert(kQualifierStarts.Has('c') && kQualifierStarts.Has('t') && !kQualifierStarts.Has('i'),
+              "the first letters come from the qualifier list");
+
 // True when `text` holds nothing but blanks and qualifier words.
 bool OnlyQualifiers(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -61,6 +77,7 @@ bool OnlyQualifiers(std::string_view text) {
       ++i;
       continue;
     }
+    if (!kQualifierStarts.Has(text[i])) return false;
     std::size_t end = i;
     while (end < text.size() && !IsSourceBlank(text[end])) ++end;
     if (!IsOneOf(text.substr(i, end - i), kQualifiers)) return false;
@@ -72,9 +89,9 @@ bool OnlyQualifiers(std::string_view text) {
 // True when a type stands in `before`, the text before a name: more than blanks and qualifier
 // words, and ending where a name may begin, in a blank, '*', '&' or '>'.
 bool IsTypeBefore(std::string_view before) {
-  if (OnlyQualifiers(before)) return false;
-  char c = before.back();  // not all blank, so there is one
-  return IsSourceBlank(c) || c == '*' || c == '&' || c == '>';
+  if (before.empty()) return false;
+  char c = before.back();
+  return (IsSourceBlank(c) || c == '*' || c == '&' || c == '>') && !OnlyQualifiers(before);
 }
 
 // The name a parameter declares, as the roster hub's interface class reads it: the word before
@@ -122,12 +139,14 @@ bool Holds(const char* text, char first, const char* seconds) {
   NameErrorAt(at, terminated, text);
 }
 
-// A name's place in a table of 128: the names of one list are at most 51.
-std::size_t Slot(std::string_view name) {
+std::size_t Hash(std::string_view name) {
   std::size_t hash = 2166136261u;
   for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash & 127;
+  return hash;
 }
+
+// A name's place in a table of 128: the names of one list are at most 51.
+std::size_t Slot(std::string_view name) { return Hash(name) & 127; }
 
 // Refuses the first name of `names` (empty ones skipped) that an earlier one repeats.
 template <typename NameOf>
@@ -147,10 +166,11 @@ void RefuseRepeated(const ParameterFacts& parameters, NameOf nameOf, Position at
   }
 }
 
-// True when an argument of this name would mean another thing in the hub's code: a macro would
-// replace it, it names an include guard, or the code the hub writes for the channel uses it.
-bool IsReservedArgument(std::string_view name, const Declaration& d) {
-  if ((WordBits(name) & word::kRenames) || name == kChannelDefsGuard ||
+// True when an argument of this name, whose word bits are `bits`, would mean another thing in
+// the hub's code: a macro would replace it, it names an include guard, or the code the hub
+// writes for the channel uses it.
+bool IsReservedArgument(std::string_view name, unsigned bits, const Declaration& d) {
+  if ((bits & word::kRenames) || name == kChannelDefsGuard ||
       name == d.hub.includeGuard) {
     return true;
   }
@@ -220,25 +240,46 @@ void RefuseHeaderName(const Declaration& d) {
 }
 
 void RefuseRepeatedName(const Declaration& d) {
-  const ChannelRecord& record = Newest(d);
-  for (const ChannelRecord* earlier = d.table.records; earlier != &record; ++earlier) {
-    if (std::strcmp(earlier->name, record.name) == 0) {
-      NameErrorAt(d.at, record.name, message::kDeclaredTwice);
+  const char* name = Newest(d).name;
+  if (d.earlier.Contains(name)) NameErrorAt(d.at, name, message::kDeclaredTwice);
+}
+
+// Whether the hub would declare one name twice for this channel and an earlier one; the index
+// of earlier names answers it without a walk over them.
+bool ClashesWithEarlier(const Declaration& d) {
+  std::string_view name(Newest(d).name);
+  char built[kBufferSize + 64];
+  for (const MemberName& member : d.hub.members) {
+    if (member.prefix.empty()) continue;
+    std::size_t affixes = member.prefix.size() + member.suffix.size();
+    if (name.size() > affixes && name.compare(0, member.prefix.size(), member.prefix) == 0 &&
+        name.compare(name.size() - member.suffix.size(), member.suffix.size(), member.suffix) ==
+            0 &&
+        d.earlier.Contains(name.substr(member.prefix.size(), name.size() - affixes))) {
+      return true;
     }
+    if (name.size() + affixes > sizeof built) continue;
+    std::memcpy(built, member.prefix.data(), member.prefix.size());
+    std::memcpy(built + member.prefix.size(), name.data(), name.size());
+    std::memcpy(built + member.prefix.size() + name.size(), member.suffix.data(),
+                member.suffix.size());
+    if (d.earlier.Contains(std::string_view(built, name.size() + affixes))) return true;
   }
+  return false;
 }
 
 void RefuseMemberNameClash(const Declaration& d) {
+  if (!ClashesWithEarlier(d)) return;
+  // The earlier channels in file order, as the hub declares them, tell which name to report.
   const ChannelRecord& record = Newest(d);
   std::string_view name(record.name);
   for (const ChannelRecord* earlier = d.table.records; earlier != &record; ++earlier) {
     for (const MemberName& member : d.hub.members) {
       if (member.prefix.empty()) continue;
-      // Every member's prefix is a word of its own: its first letter rules most names out.
-      if (name[0] == member.prefix[0] && IsMemberOf(name, earlier->name, member)) {
+      if (IsMemberOf(name, earlier->name, member)) {
         NameErrorAt(d.at, record.name, message::kDeclaredTwice);
       }
-      if (earlier->name[0] == member.prefix[0] && IsMemberOf(earlier->name, name, member)) {
+      if (IsMemberOf(earlier->name, name, member)) {
         NameErrorAt(d.at, earlier->name, message::kDeclaredTwice);
       }
     }
@@ -281,7 +322,7 @@ void RefuseInvalidArgumentNames(const Declaration& d) {
   for (int i = 0; i < parameters.count; ++i) {
     const Parameter& p = parameters.items[i];
     bool invalid = p.name.empty() || !IsIdentifierStart(p.name.front()) ||
-                   (WordBits(p.name) & word::kKeyword) || !IsTypeBefore(TextBefore(p, p.name));
+                   (d.nameBits[i] & word::kKeyword) || !IsTypeBefore(TextBefore(p, p.name));
     if (invalid) SyntaxErrorAt(d.at, message::kInvalidArgument);
   }
 }
@@ -289,10 +330,12 @@ void RefuseInvalidArgumentNames(const Declaration& d) {
 void RefuseReservedDeclaredNames(const Declaration& d) {
   const ParameterFacts& parameters = Parameters(d);
   for (int i = 0; i < parameters.count; ++i) {
-    std::string_view name = DeclaredName(parameters.items[i]);
+    const Parameter& p = parameters.items[i];
+    std::string_view name = DeclaredName(p);
     if (name.empty()) continue;
-    if (WordBits(name) & word::kKeyword) SyntaxErrorAt(d.at, message::kInvalidArgument);
-    if (IsReservedArgument(name, d)) RefuseName(d.at, name, message::kReservedName);
+    unsigned bits = name.data() == p.name.data() ? d.nameBits[i] : WordBits(name);
+    if (bits & word::kKeyword) SyntaxErrorAt(d.at, message::kInvalidArgument);
+    if (IsReservedArgument(name, bits, d)) RefuseName(d.at, name, message::kReservedName);
   }
 }
 
@@ -301,7 +344,7 @@ void RefuseReservedArgumentNames(const Declaration& d) {
   const ParameterFacts& parameters = Parameters(d);
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;
-    if (IsReservedArgument(name, d)) RefuseName(d.at, name, message::kReservedName);
+    if (IsReservedArgument(name, d.nameBits[i], d)) RefuseName(d.at, name, message::kReservedName);
   }
 }
 
@@ -367,11 +410,27 @@ const Rule kRules[] = {
 // clang-format on
 const int kRuleCount = static_cast<int>(sizeof kRules / sizeof kRules[0]);
 
-void CheckDeclaration(ProgramId program, const HubDescription& hub, const ChannelTable& table,
-                      Position at) {
-  const Declaration d = {table, hub, at};
+void ChannelNames::Add(std::string_view name) {
+  std::size_t slot = Hash(name) & (kSlots - 1);
+  while (!slots_[slot].empty()) slot = (slot + 1) & (kSlots - 1);
+  slots_[slot] = name;
+}
+
+bool ChannelNames::Contains(std::string_view name) const {
+  for (std::size_t slot = Hash(name) & (kSlots - 1); !slots_[slot].empty();
+       slot = (slot + 1) & (kSlots - 1)) {
+    if (slots_[slot] == name) return true;
+  }
+  return false;
+}
+
+void DeclarationChecker::Check(const ChannelTable& table, Position at) {
+  for (; indexed_ < table.count - 1; ++indexed_) earlier_.Add(table.records[indexed_].name);
+  Declaration d = {table, earlier_, hub_, at, {}};
+  const ParameterFacts& parameters = table.parameters;
+  for (int i = 0; i < parameters.count; ++i) d.nameBits[i] = WordBits(parameters.items[i].name);
   for (const Rule& rule : kRules) {
-    if (rule.programs & program) rule.check(d);
+    if (rule.programs & program_) rule.check(d);
   }
 }
 

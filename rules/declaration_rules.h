@@ -5,8 +5,11 @@
 // hub could never compile, or would pass a call the wrong value, is refused at its own
 // position.
 
+#include <string_view>
+
 #include "rules/hub_description.h"
 #include "spec/fatal.h"
+#include "spec/limits.h"
 
 namespace hubgen {
 
@@ -19,19 +22,46 @@ enum ProgramId : unsigned {
   kHolva = 4,
 };
 
-// What a rule reads: the declaration just parsed, the newest record of `table`, with its
-// parameter list as the parser saw it; the hub the program writes; the reader's position, on
-// the declaration's ';', where a refusal is reported.
-struct Declaration {
-  const ChannelTable& table;
-  const HubDescription& hub;
-  Position at;
+// The names of the channels checked so far, for the rules that look back at them.
+class ChannelNames {
+ public:
+  void Add(std::string_view name);
+  bool Contains(std::string_view name) const;
+
+ private:
+  static constexpr int kSlots = 2 * 256;  // more than twice the channels a table holds
+  std::string_view slots_[kSlots] = {};
 };
 
-// Ends the run with a syntax error at the declaration's ';' when it breaks a rule that holds
-// in `program`: the first such rule, in the order of the rule table, gives the line.
-void CheckDeclaration(ProgramId program, const HubDescription& hub, const ChannelTable& table,
-                      Position at);
+// What a rule reads: the declaration just parsed, the newest record of `table`, with its
+// parameter list as the parser saw it; the names of the channels before it; the hub the
+// program writes; the reader's position, on the declaration's ';', where a refusal is
+// reported; and the word bits of each parameter's name, looked up once for every rule.
+struct Declaration {
+  const ChannelTable& table;
+  const ChannelNames& earlier;
+  const HubDescription& hub;
+  Position at;
+  unsigned nameBits[kMaxArguments + 1];
+};
+
+// Checks each declaration of one run as soon as it is parsed.
+class DeclarationChecker {
+ public:
+  DeclarationChecker(ProgramId program, const HubDescription& hub)
+      : program_(program), hub_(hub) {}
+
+  // Ends the run with a syntax error at `at`, the declaration's ';', when the newest record of
+  // `table` breaks a rule that holds in the program: the first such rule, in the order of the
+  // rule table, gives the line. `table` holds the records checked before.
+  void Check(const ChannelTable& table, Position at);
+
+ private:
+  ProgramId program_;
+  const HubDescription& hub_;
+  ChannelNames earlier_;
+  int indexed_ = 0;  // the records whose names are in earlier_
+};
 
 // One row of the rule table: its numbers as the README's table of refusals gives them ("7 13"
 // for a rule that checks the names of a list one by one against both), the programs it holds

@@ -29,8 +29,9 @@ std::string ReadWith(ProgramId program, const HubDescription& hub, const std::st
   SpecReader reader;
   reader.OpenStream(StreamOf(text), "test.spec");
   ChannelTable table;
+  DeclarationChecker checker(program, hub);
   try {
-    while (table.ParseChannel(&reader)) CheckDeclaration(program, hub, table, reader.Here());
+    while (table.ParseChannel(&reader)) checker.Check(table, reader.Here());
   } catch (const FatalLine& line) {
     return line.what();
   }

@@ -38,6 +38,10 @@ class ByteSource {
     return static_cast<unsigned char>(*next_++);
   }
 
+  // Whether a character can be handed out, reading the next block where the block is used up;
+  // false at the end of the characters. Fatal ("Can't read file") where a read error ended them.
+  bool More() { return next_ != end_ || Fill(); }
+
   // The characters that can be handed out without a read, for a caller that takes a run of
   // them at once: Take(n) hands out the first n.
   const char* Ahead() const { return next_; }

@@ -41,6 +41,17 @@ inline bool IsIdentifierChar(char c) {
   return char_class::Has(c, char_class::kIdentifierStart | char_class::kDigit);
 }
 
+// Steps from `p` over the spaces after it, eight at a time, up to `end`; stops at a group of
+// eight that is not all spaces.
+inline const char* SkipSpaces(const char* p, const char* end) {
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
+  for (std::uint64_t eight; end - p >= 8; p += 8) {
+    std::memcpy(&eight, p, 8);
+    if (eight != kEightSpaces) break;
+  }
+  return p;
+}
+
 // Steps back from `p` over the spaces before it, eight at a time, as far as `begin`: padding is
 // the longest stretch of a specification. Stops at a group of eight that is not all spaces.
 inline const char* SkipSpacesBack(const char* begin, const char* p) {

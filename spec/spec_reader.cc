@@ -25,6 +25,7 @@ void SpecReader::Reset() {
   position_ = 0;
   tokenLength_ = 0;
   fillCount_ = 0;
+  staged_ = 0;
   bracketDepth_ = 0;
 }
 
@@ -34,41 +35,36 @@ bool SpecReader::ReadOnlyBlanks() const {
 
 // The limit comes before any read: an index past the buffer fails even at the end of input.
 bool SpecReader::ReadThrough(int index) {
-  while (fillCount_ <= index) {
+  for (;;) {
+    if (index < staged_) {
+      source_.Take(static_cast<std::size_t>(index + 1 - fillCount_));
+      fillCount_ = static_cast<std::int16_t>(index + 1);
+      return true;
+    }
+    // Every staged character is read now; the next ones come from the source's block.
+    source_.Take(static_cast<std::size_t>(staged_ - fillCount_));
+    fillCount_ = staged_;
     if (fillCount_ >= kBufferSize) ExecutionErrorAt(Here(), message::kSpecTooLong);
-    int c = source_.Next();
-    if (c == ByteSource::kEnd) return false;
-    buffer_[fillCount_++] = static_cast<char>(c);
+    if (!source_.More()) return false;
+    std::size_t n = std::min<std::size_t>(source_.AheadCount(), kBufferSize - staged_);
+    std::memcpy(buffer_ + staged_, source_.Ahead(), n);
+    staged_ = static_cast<std::int16_t>(staged_ + n);
   }
-  return true;
 }
 
-// What ReadTo would read one character after another, taken from the source's block at once:
-// the characters in the run, and the one that ends it; returns that one's index. Stops short
-// where the block or the buffer's limit ends first.
-template <bool (*InRun)(char)>
-inline int SpecReader::TakeRun() {
-  // Locals, so that the loop keeps them in registers: a char store could alias the members.
-  const char* from = source_.Ahead();
-  char* to = buffer_ + fillCount_;
-  const char* end = from + std::min<std::size_t>(source_.AheadCount(), kBufferSize - fillCount_);
-  const char* p = from;
-  while (p < end && InRun(*p)) *to++ = *p++;
-  int stop = fillCount_ + static_cast<int>(p - from);
-  if (p < end) *to++ = *p++;
-  source_.Take(static_cast<std::size_t>(p - from));
-  fillCount_ = static_cast<std::int16_t>(fillCount_ + (p - from));
-  return stop;
-}
-
-// The run is read as FillTo reads, one character after another, to the first character that
-// is not in it.
+// The staged characters from `from` on are looked at in place, and only the one that ends the
+// run is read; padding, the longest run of a specification, is stepped over eight spaces at a
+// time.
 template <bool (*InRun)(char)>
 inline int SpecReader::RunEnd(int from) {
-  for (int i = from;; ++i) {
-    if (i == fillCount_) i = TakeRun<InRun>();
+  for (int i = from;;) {
     if (!FillTo(i)) return -1;
-    if (!InRun(buffer_[i])) return i;
+    const char* p = buffer_ + i;
+    const char* end = buffer_ + staged_;
+    if constexpr (InRun == &IsBlank) p = SkipSpaces(p, end);
+    while (p < end && InRun(*p)) ++p;
+    i = static_cast<int>(p - buffer_);
+    if (i < staged_) return FillTo(i) ? i : -1;
   }
 }
 
@@ -121,8 +117,8 @@ const char* SpecReader::NextNumber(std::int16_t* length) {
 }
 
 const char* SpecReader::NameBefore(std::int16_t* length) const {
-  const char* end = SkipSpacesBack(buffer_, buffer_ + position_);  // one past the name
-  while (end > buffer_ && IsBlank(end[-1])) --end;
+  const char* end = SkipSpacesBack(buffer_, buffer_ + position_);
+  while (end > buffer_ && IsBlank(end[-1])) --end;  // now one past the name, if there is one
   *length = 0;
   if (end == buffer_) return buffer_;
   const char* start = end;

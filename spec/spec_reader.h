@@ -53,36 +53,41 @@ class SpecReader {
 
   // Makes the buffer hold the character at `index`, reading as far as it; false at end of
   // input. Fatal when the declaration would need more than kBufferSize characters.
-  bool FillTo(int index) { return index < fillCount_ || ReadThrough(index); }
-  // FillTo for an index past the characters read.
+  bool FillTo(int index) {
+    if (index < fillCount_) return true;
+    if (index >= staged_) return ReadThrough(index);
+    source_.Take(static_cast<std::size_t>(index + 1 - fillCount_));
+    fillCount_ = static_cast<std::int16_t>(index + 1);
+    return true;
+  }
+  // FillTo for an index past the characters staged: stages the source's next characters.
   bool ReadThrough(int index);
-  // Copies the characters of the source's block that are in the run `InRun`, and the one after
-  // them, into the buffer, as far as the block and the buffer's limit allow; returns the index
-  // after the run's characters.
-  template <bool (*InRun)(char)>
-  int TakeRun();
   // Steps `position_` over blanks; false at end of input.
   bool SkipBlanks();
   // Steps over the group whose '(' is at `position_`; false at end of input.
   bool SkipGroup();
-  // The index of the first character from `from` on that is not in the run `InRun` takes,
-  // read as far as that character; -1 at end of input.
+  // The index of the first character at or after `from` that `InRun` does not accept, with
+  // the buffer read as far as that character; -1 at end of input.
   template <bool (*InRun)(char)>
   int RunEnd(int from);
   // Ends a token of `n` characters at `position_`.
   const char* Token(int n, std::int16_t* length);
 
   ByteSource source_;
-  // Every character read since Reset, each at the index at which it was read. The cursors in
-  // it stand in this order whenever a token has been returned:
-  //   position_ <= position_ + tokenLength_ <= fillCount_ <= kBufferSize
+  // Every character read since Reset, each at the index at which it was read, and after them
+  // the characters staged: copied from the source's block at once, and read only when a rule
+  // needs them, so that a run is found in place. The cursors in it stand in this order
+  // whenever a token has been returned:
+  //   position_ <= position_ + tokenLength_ <= fillCount_ <= staged_ <= kBufferSize
   // position_ is where the token returned last begins (while a token operation runs, the
-  // character it looks at), tokenLength_ that token's length, and fillCount_ the number of
-  // characters read.
+  // character it looks at), tokenLength_ that token's length, fillCount_ the number of
+  // characters read, and staged_ that of the characters in the buffer; the source has handed
+  // out the characters read, and holds the staged ones as its next.
   char buffer_[kBufferSize] = {};
   std::int16_t position_ = 0;
   std::int16_t tokenLength_ = 0;
   std::int16_t fillCount_ = 0;
+  std::int16_t staged_ = 0;
   // The depth of '(' in the declaration: 1 from the '(' of the parameter list on, more only
   // inside a nested group.
   std::int16_t bracketDepth_ = 0;
