@@ -1,7 +1,8 @@
 # The generators, and the two hub files each writes between CHNNLDEF.H and APP.CPP: its hub
-# source, then its hub header. Everything that names the generators (hubgen_generate, install,
-# the manual pages, the tests, the fuzzers and the benchmarks) iterates over this list; the
-# writers name the same files in their headers. Only sets variables, so it may be included
+# source, then its hub header. The CMake code that names the generators (hubgen_generate,
+# install, the manual pages, the tests' CMake lists) iterates over this list; the writers name
+# the same files in their headers, and bench/whole_run.sh, tests/programs.h,
+# tests/all_profiles.h and the generated-specification test keep lists of their own. Only sets variables, so it may be included
 # again wherever they are needed.
 
 set(HUBGEN_GENERATORS dunmak peltix holva)

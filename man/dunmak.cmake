@@ -55,10 +55,14 @@ two arguments have the same name.
 .BI [ digits "] can't be returned as written"
 a channel that returns a value has a default that
 .BI "return (" type ) digits ;
-would read otherwise: one that begins with 0 and is 8 or more (an octal number, or none), or
-one above 2147483647 for
+would read otherwise: one that begins with 0 and is 8 or more (an octal number, or none), one
+above 2147483647 for
 .B int
-and above 9223372036854775807 for the other types.]=])
+and above 9223372036854775807 for the other types, or, for
+.B float
+and
+.BR double ,
+one that the type does not hold exactly (16777217, 9007199254740993).]=])
 set(FILES "${COMMON_FILES}, with a pure virtual
 .BI Serve Name .
 .TP

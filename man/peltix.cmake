@@ -35,12 +35,23 @@ there is no such type.
 .BI o Name Channel .
 @REFUSED_COMMENTS@
 @REFUSED_ARGUMENT_NAMES@
-since the interface class declares the list as written.
+since the interface class declares the list as written. The names peltix reads are those the
+parameters declare: the word before a parameter's default value, or at its end, where a type
+stands before it; so
+.B width
+in
+.BR "int width = 0" ,
+and none in
+.B "(unsigned int)"
+or
+.BR "(std::string)" .
+.TP
+.B "Invalid argument name."
+a name a parameter declares is a C++ keyword, as in
+.BR "(int old, int new)" .
 .TP
 .IB name " is declared twice"
-two arguments have the same name; a name that is the only word of its parameter, as in
-.BR "(int, int)" ,
-is a type and does not count.
+two parameters declare the same name.
 .TP
 .B "Default argument values must come last"
 a parameter with a default value comes before one without.

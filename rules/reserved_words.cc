@@ -94,32 +94,72 @@ constexpr std::uint32_t Hash(std::string_view w) {
   return hash;
 }
 
+constexpr std::size_t kStandardCount = sizeof kStandardNames / sizeof kStandardNames[0];
+constexpr std::size_t kOwnCount = sizeof kOwnWords / sizeof kOwnWords[0];
+
+// Entry k of both lists, the standard names first.
+constexpr const Entry& EntryAt(std::size_t k) {
+  return k < kStandardCount ? kStandardNames[k] : kOwnWords[k - kStandardCount];
+}
+
+constexpr std::size_t TotalLength() {
+  std::size_t total = 0;
+  for (std::size_t k = 0; k < kStandardCount + kOwnCount; ++k) total += EntryAt(k).name.size();
+  return total;
+}
+
 // Both lists in one open-addressed table, built by the compiler: a word is looked up with one
-// hash and a probe or two, and a name in both lists has the bits of both.
+// hash and a probe or two, and a name in both lists has the bits of both. A slot holds the
+// number of its entry, and a tag from the hash, never 0, so that a probe compares a byte
+// before it compares a name. The names are kept back to back in the table itself: it holds no
+// pointer, so the loader relocates nothing in it, and a run touches few of its pages.
 struct WordTable {
   static constexpr std::size_t kSlots = 1 << 14;
+  static constexpr std::size_t kEntries = kStandardCount + kOwnCount;
+  static constexpr unsigned char Tag(std::uint32_t hash) {
+    return static_cast<unsigned char>(hash >> 24 | 1);
+  }
 
   constexpr WordTable() {
-    for (const Entry& e : kStandardNames) Add(e);
-    for (const Entry& e : kOwnWords) Add(e);
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < kEntries; ++k) {
+      std::string_view name = EntryAt(k).name;
+      offsets[k] = static_cast<std::uint32_t>(at);
+      lengths[k] = static_cast<unsigned char>(name.size());
+      for (char c : name) text[at++] = c;
+    }
+    for (std::size_t k = 0; k < kEntries; ++k) Add(k);
   }
-  constexpr void Add(const Entry& e) {
-    std::size_t slot = Hash(e.name) & (kSlots - 1);
-    while (!names[slot].empty() && names[slot] != e.name) slot = (slot + 1) & (kSlots - 1);
-    if (names[slot].empty()) ++used;
-    names[slot] = e.name;
-    bits[slot] |= e.bits;
+  constexpr std::string_view NameOf(std::size_t k) const {
+    return std::string_view(text + offsets[k], lengths[k]);
+  }
+  constexpr void Add(std::size_t k) {
+    std::string_view name = NameOf(k);
+    std::uint32_t hash = Hash(name);
+    std::size_t slot = hash & (kSlots - 1);
+    while (tags[slot] != 0 && NameOf(entries[slot]) != name) slot = (slot + 1) & (kSlots - 1);
+    if (tags[slot] == 0) {
+      ++used;
+      tags[slot] = Tag(hash);
+      entries[slot] = static_cast<std::uint16_t>(k);
+    }
+    bits[slot] = static_cast<unsigned char>(bits[slot] | EntryAt(k).bits);
   }
   constexpr unsigned Find(std::string_view w) const {
-    for (std::size_t slot = Hash(w) & (kSlots - 1); !names[slot].empty();
-         slot = (slot + 1) & (kSlots - 1)) {
-      if (names[slot] == w) return bits[slot];
+    std::uint32_t hash = Hash(w);
+    unsigned char tag = Tag(hash);
+    for (std::size_t slot = hash & (kSlots - 1); tags[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
+      if (tags[slot] == tag && NameOf(entries[slot]) == w) return bits[slot];
     }
     return 0;
   }
 
-  std::string_view names[kSlots] = {};
+  char text[TotalLength()] = {};
+  std::uint32_t offsets[kEntries] = {};
+  unsigned char lengths[kEntries] = {};
+  unsigned char tags[kSlots] = {};
   unsigned char bits[kSlots] = {};
+  std::uint16_t entries[kSlots] = {};
   std::size_t used = 0;
 };
 
@@ -127,6 +167,7 @@ constexpr WordTable kWords;
 
 // The table stays at most half full, so that a word not in it meets an empty slot soon.
 static_assert(kWords.used * 2 <= WordTable::kSlots, "the word table needs more slots");
+static_assert(WordTable::kEntries < 65536, "an entry's number fits a slot");
 static_assert(kWords.Find("xor_eq") == kKeyword && kWords.Find("final") == 0,
               "every keyword, and only keywords, carries kKeyword");
 static_assert((kWords.Find("NULL") & kRenames) && !(kWords.Find("stdin") & kRenames),

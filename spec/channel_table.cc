@@ -20,6 +20,14 @@ const char* NextTokenOrFail(SpecReader* reader, std::int16_t* length) {
   return token;
 }
 
+// The reader's next token that a parameter list stops at; fatal "Unexpected end-of-file" at
+// end of input.
+const char* NextListTokenOrFail(SpecReader* reader, std::int16_t* length) {
+  const char* token = reader->NextListToken(length);
+  if (token == nullptr) SyntaxErrorAt(reader->Here(), message::kUnexpectedEnd);
+  return token;
+}
+
 // The reader's next digit run; fatal "Unexpected end-of-file" at end of input.
 const char* NextNumberOrFail(SpecReader* reader, std::int16_t* length) {
   const char* digits = reader->NextNumber(length);
@@ -131,11 +139,12 @@ void ParseParameters(SpecReader* reader, ChannelRecord* record, ParameterFacts* 
   const char* start = open + 1;
   Parameter* p = &facts->items[0];
   *p = Parameter();
-  const char* token = NextTokenOrFail(reader, &length);
+  // Only the tokens that end a parameter or that NoteToken notes matter here.
+  const char* token = NextListTokenOrFail(reader, &length);
   for (;;) {
     while (*token != ')' && *token != ',') {
       NoteToken(reader, token, &ampersand, p, facts);
-      token = NextTokenOrFail(reader, &length);
+      token = NextListTokenOrFail(reader, &length);
     }
     if (*token == ')') break;
     std::int16_t nameLength = 0;
@@ -146,7 +155,7 @@ void ParseParameters(SpecReader* reader, ChannelRecord* record, ParameterFacts* 
     start = token + 1;
     p = &facts->items[++facts->count];
     *p = Parameter();
-    token = NextTokenOrFail(reader, &length);
+    token = NextListTokenOrFail(reader, &length);
   }
   const char* close = token;
   std::int16_t nameLength = 0;

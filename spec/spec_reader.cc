@@ -91,6 +91,61 @@ const char* SpecReader::NextToken(std::int16_t* length) {
   return Token(end - position_, length);
 }
 
+namespace {
+
+// The tokens a parameter list's reading stops at.
+bool IsListStop(char c) {
+  return c == ',' || c == ')' || c == '=' || c == '<' || c == '>' || c == '&';
+}
+
+}  // namespace
+
+// The reading NextToken does, token after token, taken here over the staged characters with
+// no call a token: blanks, then an identifier or one character. A group, or a token that the
+// staged characters do not hold whole, goes to NextToken itself, which the fast path's state
+// is handed to first.
+const char* SpecReader::NextListToken(std::int16_t* length) {
+  for (;;) {
+    const char* p = buffer_ + position_ + tokenLength_;
+    const char* const end = buffer_ + staged_;
+    // The last token stepped over here: where it begins and how far it has been read.
+    const char* last = nullptr;
+    int lastLength = 0;
+    for (;;) {
+      p = SkipSpaces(p, end);
+      while (p < end && IsBlank(*p)) ++p;
+      if (p >= end || *p == '(') break;
+      if (IsIdentifierStart(*p)) {
+        const char* q = p + 1;
+        while (q < end && IsIdentifierChar(*q)) ++q;
+        if (q >= end) break;
+        last = p;
+        lastLength = static_cast<int>(q - p);
+        p = q;
+        continue;
+      }
+      if (IsListStop(*p)) {
+        position_ = static_cast<std::int16_t>(p - buffer_);
+        FillTo(position_);
+        return Token(1, length);
+      }
+      last = p;
+      lastLength = 1;
+      ++p;
+    }
+    if (last != nullptr) {
+      // As NextToken leaves the reader after the last token stepped over: an identifier read
+      // one character beyond, any other token read through.
+      position_ = static_cast<std::int16_t>(last - buffer_);
+      tokenLength_ = static_cast<std::int16_t>(lastLength);
+      bool identifier = IsIdentifierStart(*last);
+      FillTo(position_ + lastLength - (identifier ? 0 : 1));
+    }
+    const char* token = NextToken(length);
+    if (token == nullptr || IsListStop(*token)) return token;
+  }
+}
+
 // group: '(' ... ')' with inner pairs counted, then the blanks after it; the first '(' of a
 // declaration is no group but the start of its parameter list
 bool SpecReader::SkipGroup() {

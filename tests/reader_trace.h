@@ -51,7 +51,8 @@ inline bool SameStep(const Step& a, const Step& b) {
   if (!a.message.empty() || !b.message.empty()) return a.message == b.message;
   const ReaderState& x = a.state;
   const ReaderState& y = b.state;
-  return a.offset == b.offset && a.length == b.length &&
+  // At the end of input no length is handed out.
+  return a.offset == b.offset && (a.offset < 0 || a.length == b.length) &&
          x.fillCount == y.fillCount && x.position == y.position &&
          x.tokenLength == y.tokenLength && x.bracketDepth == y.bracketDepth &&
          x.at.line == y.at.line && x.at.column == y.at.column &&
@@ -76,17 +77,34 @@ inline std::string Show(const Step& step) {
   return line.str();
 }
 
-// Runs the operation that `pick` (0 to 9) chooses: mostly tokens, some numbers, a few names.
+// The reference's NextListToken: NextToken until a token a parameter list stops at.
+inline const char* NextListToken(ReferenceReader& reader, int* length) {
+  for (;;) {
+    const char* token = reader.NextToken(length);
+    if (token == nullptr || (*token != 0 && std::strchr(",)=<>&", *token) != nullptr)) return token;
+  }
+}
+inline const char* NextListToken(SpecReader& reader, std::int16_t* length) {
+  return reader.NextListToken(length);
+}
+
+// The operations, chosen by `pick` (0 to 11): mostly tokens, some list tokens and numbers, a few
+// names.
+constexpr int kPicks = 12;
+inline bool IsTokenPick(int pick) { return pick < 7; }
+
 template <typename Length, typename Reader, typename Error>
 Step Apply(Reader& reader, int pick) {
   Step step;
-  step.op = pick < 7 ? "token" : pick < 9 ? "number" : "name";
+  step.op = IsTokenPick(pick) ? "token" : pick < 9 ? "list token" : pick < 11 ? "number" : "name";
   Length length = -1;
   const char* result = nullptr;
   try {
-    if (pick < 7) {
+    if (IsTokenPick(pick)) {
       result = reader.NextToken(&length);
     } else if (pick < 9) {
+      result = NextListToken(reader, &length);
+    } else if (pick < 11) {
       result = reader.NextNumber(&length);
     } else {
       result = reader.NameBefore(&length);
@@ -116,12 +134,12 @@ inline std::string FirstDifference(const std::string& input, std::uint32_t seed)
     real.Reset();
     reference.Reset();
     for (int k = 0;; ++k, ++step) {
-      int pick = static_cast<int>(choose() % 10);
+      int pick = static_cast<int>(choose() % kPicks);
       Step a = Apply<std::int16_t, SpecReader, FatalLine>(real, pick);
       Step b = Apply<int, ReferenceReader, ReferenceError>(reference, pick);
       if (!SameStep(a, b)) return differ(step, Show(a), Show(b));
       if (!a.message.empty() || a.offset < 0) return "";
-      if (pick < 7 && a.state.buffer[a.offset] == ';') break;
+      if (IsTokenPick(pick) && a.state.buffer[a.offset] == ';') break;
       if (k > 2000) break;
     }
     ReaderState x = StateOf(real);
