@@ -139,30 +139,28 @@ bool Holds(const char* text, char first, const char* seconds) {
   NameErrorAt(at, terminated, text);
 }
 
-std::size_t Hash(std::string_view name) {
-  std::size_t hash = 2166136261u;
-  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
-}
-
-// A name's place in a table of 128: the names of one list are at most 51.
-std::size_t Slot(std::string_view name) { return Hash(name) & 127; }
-
-// Refuses the first name of `names` (empty ones skipped) that an earlier one repeats.
+// Refuses the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
+// parameter i's name and sets its hash.
 template <typename NameOf>
-void RefuseRepeated(const ParameterFacts& parameters, NameOf nameOf, Position at) {
-  // The names seen so far, each in the first free slot from the one its hash gives.
+void RefuseRepeated(int count, NameOf nameOf, Position at) {
+  // The names seen so far, each in the first free slot of 128 from the one its hash gives:
+  // a list holds at most 51.
   std::string_view seen[128];
+  std::uint32_t hashes[128];
   bool used[128] = {};
-  for (int i = 0; i < parameters.count; ++i) {
-    std::string_view name = nameOf(parameters.items[i]);
+  for (int i = 0; i < count; ++i) {
+    std::uint32_t hash = 0;
+    std::string_view name = nameOf(i, &hash);
     if (name.empty()) continue;
-    std::size_t slot = Slot(name);
+    std::size_t slot = hash & 127;
     for (; used[slot]; slot = (slot + 1) & 127) {
-      if (seen[slot] == name) RefuseName(at, name, message::kDeclaredTwice);
+      if (hashes[slot] == hash && seen[slot] == name) {
+        RefuseName(at, name, message::kDeclaredTwice);
+      }
     }
     used[slot] = true;
     seen[slot] = name;
+    hashes[slot] = hash;
   }
 }
 
@@ -170,7 +168,9 @@ void RefuseRepeated(const ParameterFacts& parameters, NameOf nameOf, Position at
 // the hub's code: a macro would replace it, it names an include guard, or the code the hub
 // writes for the channel uses it.
 bool IsReservedArgument(std::string_view name, unsigned bits, const Declaration& d) {
-  if ((bits & word::kRenames) || name == kChannelDefsGuard ||
+  if (bits & word::kRenames) return true;
+  if (name.size() < 64 && !(d.reservedLengths >> name.size() & 1)) return false;
+  if (name == kChannelDefsGuard ||
       name == d.hub.includeGuard) {
     return true;
   }
@@ -333,7 +333,8 @@ void RefuseReservedDeclaredNames(const Declaration& d) {
     const Parameter& p = parameters.items[i];
     std::string_view name = DeclaredName(p);
     if (name.empty()) continue;
-    unsigned bits = name.data() == p.name.data() ? d.nameBits[i] : WordBits(name);
+    bool same = name.data() == p.name.data() && name.size() == p.name.size();
+    unsigned bits = same ? d.nameBits[i] : WordBits(name);
     if (bits & word::kKeyword) SyntaxErrorAt(d.at, message::kInvalidArgument);
     if (IsReservedArgument(name, bits, d)) RefuseName(d.at, name, message::kReservedName);
   }
@@ -350,11 +351,28 @@ void RefuseReservedArgumentNames(const Declaration& d) {
 
 void RefuseRepeatedArgumentNames(const Declaration& d) {
   if (!NamesArguments(d)) return;
-  RefuseRepeated(Parameters(d), [](const Parameter& p) { return p.name; }, d.at);
+  const ParameterFacts& parameters = Parameters(d);
+  RefuseRepeated(
+      parameters.count,
+      [&](int i, std::uint32_t* hash) {
+        *hash = d.nameHashes[i];
+        return parameters.items[i].name;
+      },
+      d.at);
 }
 
 void RefuseRepeatedDeclaredNames(const Declaration& d) {
-  RefuseRepeated(Parameters(d), DeclaredName, d.at);
+  const ParameterFacts& parameters = Parameters(d);
+  RefuseRepeated(
+      parameters.count,
+      [&](int i, std::uint32_t* hash) {
+        const Parameter& p = parameters.items[i];
+        std::string_view name = DeclaredName(p);
+        bool same = name.data() == p.name.data() && name.size() == p.name.size();
+        *hash = same ? d.nameHashes[i] : WordHash(name);
+        return name;
+      },
+      d.at);
 }
 
 void RefuseUnreturnableDefault(const Declaration& d) {
@@ -411,13 +429,13 @@ const Rule kRules[] = {
 const int kRuleCount = static_cast<int>(sizeof kRules / sizeof kRules[0]);
 
 void ChannelNames::Add(std::string_view name) {
-  std::size_t slot = Hash(name) & (kSlots - 1);
+  std::size_t slot = WordHash(name) & (kSlots - 1);
   while (!slots_[slot].empty()) slot = (slot + 1) & (kSlots - 1);
   slots_[slot] = name;
 }
 
 bool ChannelNames::Contains(std::string_view name) const {
-  for (std::size_t slot = Hash(name) & (kSlots - 1); !slots_[slot].empty();
+  for (std::size_t slot = WordHash(name) & (kSlots - 1); !slots_[slot].empty();
        slot = (slot + 1) & (kSlots - 1)) {
     if (slots_[slot] == name) return true;
   }
@@ -426,9 +444,21 @@ bool ChannelNames::Contains(std::string_view name) const {
 
 void DeclarationChecker::Check(const ChannelTable& table, Position at) {
   for (; indexed_ < table.count - 1; ++indexed_) earlier_.Add(table.records[indexed_].name);
-  Declaration d = {table, earlier_, hub_, at, {}};
+  Declaration d = {table, earlier_, hub_, at, {}, {}, 0};
   const ParameterFacts& parameters = table.parameters;
-  for (int i = 0; i < parameters.count; ++i) d.nameBits[i] = WordBits(parameters.items[i].name);
+  for (int i = 0; i < parameters.count; ++i) {
+    std::string_view name = parameters.items[i].name;
+    d.nameHashes[i] = WordHash(name);
+    d.nameBits[i] = WordBits(name, d.nameHashes[i]);
+  }
+  // The lengths of the names IsReservedArgument compares, a macro aside.
+  std::size_t channel = std::strlen(table.records[table.count - 1].name);
+  const MemberName& first = hub_.members[0];
+  for (std::size_t n : {kChannelDefsGuard.size(), hub_.includeGuard.size(), channel,
+                        first.prefix.size() + channel + first.suffix.size(),
+                        hub_.locals[0].size()}) {
+    if (n < 64) d.reservedLengths |= std::uint64_t{1} << n;
+  }
   for (const Rule& rule : kRules) {
     if (rule.programs & program_) rule.check(d);
   }

@@ -5,6 +5,7 @@
 // hub could never compile, or would pass a call the wrong value, is refused at its own
 // position.
 
+#include <cstdint>
 #include <string_view>
 
 #include "rules/hub_description.h"
@@ -36,13 +37,18 @@ class ChannelNames {
 // What a rule reads: the declaration just parsed, the newest record of `table`, with its
 // parameter list as the parser saw it; the names of the channels before it; the hub the
 // program writes; the reader's position, on the declaration's ';', where a refusal is
-// reported; and the word bits of each parameter's name, looked up once for every rule.
+// reported; and, worked out once for every rule, the hash and the word bits of each
+// parameter's name, and the lengths of the names the hub's code keeps for itself.
 struct Declaration {
   const ChannelTable& table;
   const ChannelNames& earlier;
   const HubDescription& hub;
   Position at;
+  std::uint32_t nameHashes[kMaxArguments + 1];
   unsigned nameBits[kMaxArguments + 1];
+  // Bit n is set where a name of n characters may be one that no argument can take, a macro
+  // aside; names of 64 characters or more are always looked at.
+  std::uint64_t reservedLengths;
 };
 
 // Checks each declaration of one run as soon as it is parsed.

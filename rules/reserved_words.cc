@@ -88,11 +88,6 @@ constexpr Entry kOwnWords[] = {
     {"linux", kMacro | kRenames},
 };
 
-constexpr std::uint32_t Hash(std::string_view w) {
-  std::uint32_t hash = 2166136261u;
-  for (char c : w) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
-}
 
 constexpr std::size_t kStandardCount = sizeof kStandardNames / sizeof kStandardNames[0];
 constexpr std::size_t kOwnCount = sizeof kOwnWords / sizeof kOwnWords[0];
@@ -135,7 +130,7 @@ struct WordTable {
   }
   constexpr void Add(std::size_t k) {
     std::string_view name = NameOf(k);
-    std::uint32_t hash = Hash(name);
+    std::uint32_t hash = WordHash(name);
     std::size_t slot = hash & (kSlots - 1);
     while (tags[slot] != 0 && NameOf(entries[slot]) != name) slot = (slot + 1) & (kSlots - 1);
     if (tags[slot] == 0) {
@@ -145,8 +140,7 @@ struct WordTable {
     }
     bits[slot] = static_cast<unsigned char>(bits[slot] | EntryAt(k).bits);
   }
-  constexpr unsigned Find(std::string_view w) const {
-    std::uint32_t hash = Hash(w);
+  constexpr unsigned Find(std::string_view w, std::uint32_t hash) const {
     unsigned char tag = Tag(hash);
     for (std::size_t slot = hash & (kSlots - 1); tags[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
       if (tags[slot] == tag && NameOf(entries[slot]) == w) return bits[slot];
@@ -168,13 +162,14 @@ constexpr WordTable kWords;
 // The table stays at most half full, so that a word not in it meets an empty slot soon.
 static_assert(kWords.used * 2 <= WordTable::kSlots, "the word table needs more slots");
 static_assert(WordTable::kEntries < 65536, "an entry's number fits a slot");
-static_assert(kWords.Find("xor_eq") == kKeyword && kWords.Find("final") == 0,
+static_assert(kWords.Find("xor_eq", WordHash("xor_eq")) == kKeyword && kWords.Find("final", WordHash("final")) == 0,
               "every keyword, and only keywords, carries kKeyword");
-static_assert((kWords.Find("NULL") & kRenames) && !(kWords.Find("stdin") & kRenames),
+static_assert((kWords.Find("NULL", WordHash("NULL")) & kRenames) && !(kWords.Find("stdin", WordHash("stdin")) & kRenames),
               "a macro that expands to its own name renames nothing");
 
 }  // namespace
 
-unsigned WordBits(std::string_view w) { return kWords.Find(w); }
+unsigned WordBits(std::string_view w) { return kWords.Find(w, WordHash(w)); }
+unsigned WordBits(std::string_view w, std::uint32_t hash) { return kWords.Find(w, hash); }
 
 }  // namespace hubgen

@@ -1,6 +1,7 @@
 #ifndef HUBGEN_RULES_RESERVED_WORDS_H_
 #define HUBGEN_RULES_RESERVED_WORDS_H_
 
+#include <cstdint>
 #include <string_view>
 
 namespace hubgen {
@@ -19,6 +20,16 @@ enum : unsigned {
 // name, so it may take no word with kKeyword, kDeclared or kMacro; an argument is replaced
 // where its name has kRenames.
 unsigned WordBits(std::string_view w);
+// The same for a word whose WordHash the caller has already.
+unsigned WordBits(std::string_view w, std::uint32_t hash);
+
+// The hash WordBits looks words up by (32-bit FNV-1a), for callers that key tables of their
+// own by it too.
+constexpr std::uint32_t WordHash(std::string_view w) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : w) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
 
 }  // namespace hubgen
 
