@@ -94,15 +94,6 @@ bool IsTypeBefore(std::string_view before) {
   return (IsSourceBlank(c) || c == '*' || c == '&' || c == '>') && !OnlyQualifiers(before);
 }
 
-// The name a parameter declares, as the roster hub's interface class reads it: the word before
-// its default value, or at its end, where a type stands before it; empty where it declares
-// none, as in "(unsigned int)" or "(std::string)".
-std::string_view DeclaredName(const Parameter& p) {
-  std::string_view name = p.declared;
-  if (name.empty() || IsOneOf(name, kTypeEndings)) return {};
-  return IsTypeBefore(TextBefore(p, name)) ? name : std::string_view();
-}
-
 // The text between the parentheses of a parameter list, without the blanks at either end.
 std::string_view InnerText(const char* parameterText) {
   std::string_view inner(parameterText);
@@ -327,14 +318,36 @@ void RefuseInvalidArgumentNames(const Declaration& d) {
   }
 }
 
+// The name parameter i declares, as the roster hub's interface class reads it: the word before
+// its default value, or at its end, where a type stands before it; empty where it declares
+// none, as in "(unsigned int)" or "(std::string)". Sets the word's bits and hash.
+std::string_view DeclaredName(const Declaration& d, int i, unsigned* bits, std::uint32_t* hash) {
+  const Parameter& p = Parameters(d).items[i];
+  std::string_view name = p.declared;
+  bool same = name.data() == p.name.data() && name.size() == p.name.size();
+  *hash = same ? d.nameHashes[i] : WordHash(name);
+  *bits = same ? d.nameBits[i] : WordBits(name, *hash);
+  // Every word that ends a type is a keyword.
+  if (name.empty() || ((*bits & word::kKeyword) && IsOneOf(name, kTypeEndings))) return {};
+  return IsTypeBefore(TextBefore(p, name)) ? name : std::string_view();
+}
+
+// Works out the declared names of every parameter, once.
+void KnowDeclaredNames(const Declaration& d) {
+  if (d.declaredKnown) return;
+  for (int i = 0; i < Parameters(d).count; ++i) {
+    d.declared[i] = DeclaredName(d, i, &d.declaredBits[i], &d.declaredHashes[i]);
+  }
+  d.declaredKnown = true;
+}
+
 void RefuseReservedDeclaredNames(const Declaration& d) {
+  KnowDeclaredNames(d);
   const ParameterFacts& parameters = Parameters(d);
   for (int i = 0; i < parameters.count; ++i) {
-    const Parameter& p = parameters.items[i];
-    std::string_view name = DeclaredName(p);
+    unsigned bits = d.declaredBits[i];
+    std::string_view name = d.declared[i];
     if (name.empty()) continue;
-    bool same = name.data() == p.name.data() && name.size() == p.name.size();
-    unsigned bits = same ? d.nameBits[i] : WordBits(name);
     if (bits & word::kKeyword) SyntaxErrorAt(d.at, message::kInvalidArgument);
     if (IsReservedArgument(name, bits, d)) RefuseName(d.at, name, message::kReservedName);
   }
@@ -362,15 +375,12 @@ void RefuseRepeatedArgumentNames(const Declaration& d) {
 }
 
 void RefuseRepeatedDeclaredNames(const Declaration& d) {
-  const ParameterFacts& parameters = Parameters(d);
+  KnowDeclaredNames(d);
   RefuseRepeated(
-      parameters.count,
+      Parameters(d).count,
       [&](int i, std::uint32_t* hash) {
-        const Parameter& p = parameters.items[i];
-        std::string_view name = DeclaredName(p);
-        bool same = name.data() == p.name.data() && name.size() == p.name.size();
-        *hash = same ? d.nameHashes[i] : WordHash(name);
-        return name;
+        *hash = d.declaredHashes[i];
+        return d.declared[i];
       },
       d.at);
 }
@@ -444,7 +454,7 @@ bool ChannelNames::Contains(std::string_view name) const {
 
 void DeclarationChecker::Check(const ChannelTable& table, Position at) {
   for (; indexed_ < table.count - 1; ++indexed_) earlier_.Add(table.records[indexed_].name);
-  Declaration d = {table, earlier_, hub_, at, {}, {}, 0};
+  Declaration d = {table, earlier_, hub_, at, {}, {}, 0, false, {}, {}, {}};
   const ParameterFacts& parameters = table.parameters;
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;

@@ -49,6 +49,12 @@ struct Declaration {
   // Bit n is set where a name of n characters may be one that no argument can take, a macro
   // aside; names of 64 characters or more are always looked at.
   std::uint64_t reservedLengths;
+  // The names the parameters declare, with their hashes and bits, worked out for the first
+  // rule that reads them.
+  mutable bool declaredKnown;
+  mutable std::string_view declared[kMaxArguments + 1];
+  mutable std::uint32_t declaredHashes[kMaxArguments + 1];
+  mutable unsigned declaredBits[kMaxArguments + 1];
 };
 
 // Checks each declaration of one run as soon as it is parsed.
