@@ -27,6 +27,7 @@ void SpecReader::Reset() {
   fillCount_ = 0;
   staged_ = 0;
   bracketDepth_ = 0;
+  wordFor_ = -1;
 }
 
 bool SpecReader::ReadOnlyBlanks() const {
@@ -127,6 +128,14 @@ const char* SpecReader::NextListToken(std::int16_t* length) {
       if (IsListStop(*p)) {
         position_ = static_cast<std::int16_t>(p - buffer_);
         FillTo(position_);
+        // Only blanks stand between an identifier stepped over last and this token: NameBefore
+        // finds it, unless digits stand right before it and belong to the name too.
+        if (last != nullptr && IsIdentifierStart(*last) &&
+            (last == buffer_ || !IsIdentifierChar(last[-1]))) {
+          word_ = last;
+          wordLength_ = static_cast<std::int16_t>(lastLength);
+          wordFor_ = position_;
+        }
         return Token(1, length);
       }
       last = p;
@@ -172,6 +181,10 @@ const char* SpecReader::NextNumber(std::int16_t* length) {
 }
 
 const char* SpecReader::NameBefore(std::int16_t* length) const {
+  if (wordFor_ == position_) {
+    *length = wordLength_;
+    return word_;
+  }
   const char* end = SkipSpacesBack(buffer_, buffer_ + position_);
   while (end > buffer_ && IsBlank(end[-1])) --end;  // now one past the name, if there is one
   *length = 0;

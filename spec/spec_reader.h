@@ -93,6 +93,11 @@ class SpecReader {
   std::int16_t tokenLength_ = 0;
   std::int16_t fillCount_ = 0;
   std::int16_t staged_ = 0;
+  // NextListToken's note of the identifier that NameBefore would find before the token it
+  // returned, which stands at wordFor_; -1 when it noted none.
+  const char* word_ = nullptr;
+  std::int16_t wordLength_ = 0;
+  std::int16_t wordFor_ = -1;
   // The depth of '(' in the declaration: 1 from the '(' of the parameter list on, more only
   // inside a nested group.
   std::int16_t bracketDepth_ = 0;
