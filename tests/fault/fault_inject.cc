@@ -13,6 +13,9 @@
 //
 // Calls on standard input, output and error do not count: the one message line goes there.
 
+// This library defines fread itself, which the C library's fortified headers define inline.
+#undef _FORTIFY_SOURCE
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
