@@ -37,11 +37,12 @@ build_examples() {
   cmake --build "$1" > "$1.build.log" 2>&1 || { cat "$1.build.log"; return 1; }
 }
 
-# Builds and runs, with each compiler, a project against the hubgen installed under prefix $1,
-# in folder $2: three hubs on one target, whose every source, the hub sources included, is
-# compiled with strict warnings as errors, and a CHANNEL.H of its own that includes hubgen's.
+# Builds and runs, with each compiler of $3 (default: g++ and clang++), a project against the
+# hubgen installed under prefix $1, in folder $2: three hubs on one target, whose every source,
+# the hub sources included, is compiled with strict warnings as errors, and a CHANNEL.H of its
+# own that includes hubgen's.
 build_strict_app() {
-  local prefix=$1 app=$2 compilers=0
+  local prefix=$1 app=$2 compilers=0 compiler
   mkdir -p "$app"
   printf 'int* Open(const char *name, int mode) [0];\ndouble Level(int a);\nReset();\n' \
     > "$app/a.spec"
@@ -83,7 +84,7 @@ target_compile_options(app PRIVATE -Wall -Wextra -Wpedantic -Wold-style-cast -Wc
                        -Wshadow -Wzero-as-null-pointer-constant -Werror
                        $<$<CXX_COMPILER_ID:GNU>:-Wuseless-cast>)
 CMAKE
-  for compiler in g++ clang++; do
+  for compiler in ${3:-g++ clang++}; do
     command -v $compiler > /dev/null || continue
     compilers=$((compilers + 1))
     cmake -S "$app" -B "$app/b-$compiler" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -339,7 +340,8 @@ CMAKE
       zcat "$work/unpacked/usr/share/man/man1/$generator.1.gz" |
         grep -qxF ".IR /usr/share/doc/hubgen/README.md ." || fail "$generator.1 names no README"
     done
-    build_strict_app "$work/unpacked/usr" "$work/app"
+    # One compiler here: the strict_warnings scenario builds the same project with both.
+    build_strict_app "$work/unpacked/usr" "$work/app" g++
     # Without a preset, a single-config build without a build type is a Release build too.
     cmake -S "$source" -B "$work/plain" -DHUBGEN_BUILD_TESTS=OFF > "$work/plain.log"
     grep -qx "CMAKE_BUILD_TYPE:STRING=Release" "$work/plain/CMakeCache.txt" ||
