@@ -123,17 +123,28 @@ case $scenario in
     ;;
 
   add_subdirectory)
+    # hubgen inside a super-project: the examples build and run against its targets, and a
+    # super-project that turns hubgen's install off installs nothing of it.
     mkdir "$work/super"
     cat > "$work/super/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(super LANGUAGES CXX)
 enable_testing()
+set(HUBGEN_INSTALL OFF)
 add_subdirectory("$source" hubgen)
 add_subdirectory("$source/examples" examples)
+file(WRITE \${CMAKE_BINARY_DIR}/main.cc "int main() { return 0; }\n")
+add_executable(app \${CMAKE_BINARY_DIR}/main.cc)
+hubgen_generate(app GENERATOR peltix SPEC "$source/examples/roster_plugins/plugins.spec")
+target_link_libraries(app PRIVATE hubgen::example_channel)
+install(TARGETS app)
 CMAKE
     cmake -S "$work/super" -B "$work/b" > "$work/configure.log"
     cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
     ctest --test-dir "$work/b" --output-on-failure --timeout 30
+    cmake --install "$work/b" --prefix "$work/prefix" > "$work/install.log"
+    installed=$(cd "$work/prefix" && find . -type f | sort)
+    [ "$installed" = "./bin/app" ] || fail "installed more than the application: $installed"
     ;;
 
   incremental | incremental_ninja)
@@ -294,28 +305,6 @@ $b/hubgen_app_holva/CHNNLDEF.H;$b/hubgen_app_holva/BRDCASTR.CPP;"
       { tail -c 4000 "$work/app.log"; fail "the application failed"; }
     ;;
 
-  install_off)
-    # A super-project that turns hubgen's install off installs nothing of it.
-    mkdir "$work/super"
-    cat > "$work/super/CMakeLists.txt" <<CMAKE
-cmake_minimum_required(VERSION 3.25)
-project(super LANGUAGES CXX)
-set(HUBGEN_INSTALL OFF)
-set(HUBGEN_BUILD_TESTS OFF)
-add_subdirectory("$source" hubgen)
-file(WRITE \${CMAKE_BINARY_DIR}/main.cc "int main() { return 0; }\n")
-add_executable(app \${CMAKE_BINARY_DIR}/main.cc)
-hubgen_generate(app GENERATOR peltix SPEC "$source/examples/roster_plugins/plugins.spec")
-target_link_libraries(app PRIVATE hubgen::example_channel)
-install(TARGETS app)
-CMAKE
-    cmake -S "$work/super" -B "$work/b" > "$work/configure.log"
-    cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    cmake --install "$work/b" --prefix "$work/prefix" > "$work/install.log"
-    installed=$(cd "$work/prefix" && find . -type f | sort)
-    [ "$installed" = "./bin/app" ] || fail "installed more than the application: $installed"
-    ;;
-
   release)
     # The README's install: the release preset needs no GoogleTest and builds optimised, and
     # cpack packs the installed tree.
@@ -342,6 +331,16 @@ CMAKE
     done
     # One compiler here: the strict_warnings scenario builds the same project with both.
     build_strict_app "$work/unpacked/usr" "$work/app" g++
+    # The .deb is one a distribution would take: lintian, pedantic and with its informational
+    # tags, reports nothing at all. CI installs lintian; elsewhere this part is left out.
+    if command -v lintian > /dev/null; then
+      lintian --pedantic -I --tag-display-limit 0 --fail-on error,warning,info,pedantic \
+        "$deb" > "$work/lintian.out" 2> "$work/lintian.err" ||
+        fail "lintian: $(cat "$work/lintian.out" "$work/lintian.err")"
+      ! grep -E '^[EWIPX]: ' "$work/lintian.out" || fail "lintian reports tags"
+    else
+      echo "no lintian here: the .deb was not judged"
+    fi
     # Without a preset, a single-config build without a build type is a Release build too.
     cmake -S "$source" -B "$work/plain" -DHUBGEN_BUILD_TESTS=OFF > "$work/plain.log"
     grep -qx "CMAKE_BUILD_TYPE:STRING=Release" "$work/plain/CMakeCache.txt" ||
@@ -478,20 +477,6 @@ CMAKE
   strict_warnings)
     install_prefix
     build_strict_app "$work/prefix" "$work/app"
-    ;;
-
-  lintian)
-    # The .deb is one a distribution would take: lintian, pedantic and with its informational
-    # tags, reports nothing at all.
-    command -v lintian > /dev/null || { echo "no lintian here: skipped"; exit 77; }
-    cmake -S "$source" --preset release -B "$work/rel" > "$work/configure.log" ||
-      { cat "$work/configure.log"; exit 1; }
-    cmake --build "$work/rel" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    (cd "$work/rel" && cpack -G DEB > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
-    lintian --pedantic -I --tag-display-limit 0 --fail-on error,warning,info,pedantic \
-      "$work"/rel/hubgen_*.deb > "$work/lintian.out" 2> "$work/lintian.err" ||
-      fail "lintian: $(cat "$work/lintian.out" "$work/lintian.err")"
-    ! grep -E '^[EWIPX]: ' "$work/lintian.out" || fail "lintian reports tags"
     ;;
 
   man_pages)
