@@ -113,8 +113,11 @@ const char* SpecReader::NextListToken(std::int16_t* length) {
     const char* last = nullptr;
     int lastLength = 0;
     for (;;) {
-      p = SkipSpaces(p, end);
-      while (p < end && IsBlank(*p)) ++p;
+      // Most tokens follow one blank or none; padding is stepped over eight spaces at a time.
+      if (p < end && IsBlank(*p) && ++p < end && IsBlank(*p)) {
+        p = SkipSpaces(p, end);
+        while (p < end && IsBlank(*p)) ++p;
+      }
       if (p >= end || *p == '(') break;
       if (IsIdentifierStart(*p)) {
         const char* q = p + 1;
