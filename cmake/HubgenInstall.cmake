@@ -71,6 +71,11 @@ applications and a CMake package with hubgen_generate().")
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The dependencies are those of the programs, as dpkg-shlibdeps finds them (libc6 and the
-# version its symbols need).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# version its symbols need); without it, on a machine that lacks dpkg-dev, only the name.
+find_program(HUBGEN_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(HUBGEN_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
+endif()
 include(CPack)
