@@ -28,7 +28,7 @@ constexpr std::string_view kQualifiers[] = {"const", "volatile", "struct",  "cla
 // The words that end a type, so that the word before a default value is no name: "unsigned
 // int", "int const".
 constexpr std::string_view kTypeEndings[] = {
-    "int",  "long",    "short",   "char",     "signed",   "unsigned", "float", "double",   "bool",
+    "int",  "long",    "short",   "char",     "signed",   "unsigned", "float", "double",  "bool",
     "void", "wchar_t", "char8_t", "char16_t", "char32_t", "auto",     "const", "volatile"};
 
 template <typename Words>
@@ -58,8 +58,8 @@ std::string_view TextBefore(const Parameter& p, std::string_view name) {
 // none, and most type words are ruled out by that one test.
 struct FirstLetters {
   constexpr FirstLetters() {
-    for (std::string_view q : kQualifiers) bits[static_cast<unsigned char>(q[0]) >> 5] |=
-        1u << (static_cast<unsigned char>(q[0]) & 31);
+    for (std::string_view q : kQualifiers)
+      bits[static_cast<unsigned char>(q[0]) >> 5] |= 1u << (static_cast<unsigned char>(q[0]) & 31);
   }
   constexpr bool Has(char c) const {
     return bits[static_cast<unsigned char>(c) >> 5] >> (static_cast<unsigned char>(c) & 31) & 1;
@@ -161,8 +161,7 @@ void RefuseRepeated(int count, NameOf nameOf, Position at) {
 bool IsReservedArgument(std::string_view name, unsigned bits, const Declaration& d) {
   if (bits & word::kRenames) return true;
   if (name.size() < 64 && !(d.reservedLengths >> name.size() & 1)) return false;
-  if (name == kChannelDefsGuard ||
-      name == d.hub.includeGuard) {
+  if (name == kChannelDefsGuard || name == d.hub.includeGuard) {
     return true;
   }
   if (!d.hub.passesArguments) return false;
@@ -464,9 +463,9 @@ void DeclarationChecker::Check(const ChannelTable& table, Position at) {
   // The lengths of the names IsReservedArgument compares, a macro aside.
   std::size_t channel = std::strlen(table.records[table.count - 1].name);
   const MemberName& first = hub_.members[0];
-  for (std::size_t n : {kChannelDefsGuard.size(), hub_.includeGuard.size(), channel,
-                        first.prefix.size() + channel + first.suffix.size(),
-                        hub_.locals[0].size()}) {
+  for (std::size_t n :
+       {kChannelDefsGuard.size(), hub_.includeGuard.size(), channel,
+        first.prefix.size() + channel + first.suffix.size(), hub_.locals[0].size()}) {
     if (n < 64) d.reservedLengths |= std::uint64_t{1} << n;
   }
   for (const Rule& rule : kRules) {

@@ -60,8 +60,7 @@ struct Declaration {
 // Checks each declaration of one run as soon as it is parsed.
 class DeclarationChecker {
  public:
-  DeclarationChecker(ProgramId program, const HubDescription& hub)
-      : program_(program), hub_(hub) {}
+  DeclarationChecker(ProgramId program, const HubDescription& hub) : program_(program), hub_(hub) {}
 
   // Ends the run with a syntax error at `at`, the declaration's ';', when the newest record of
   // `table` breaks a rule that holds in the program: the first such rule, in the order of the

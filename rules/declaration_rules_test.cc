@@ -174,8 +174,8 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       {"int std(int a);", Refused("(1:15) std is a reserved name"),
        Refused("(1:15) std is a reserved name"), Refused("(1:15) std is a reserved name")},
       {"Rename(int read, int write);\nReader();\nwriter();", "", "", ""},
-      {"read();", Refused("(1:7) read is a reserved name"), Refused("(1:7) read is a reserved name"),
-       Refused("(1:7) read is a reserved name")},
+      {"read();", Refused("(1:7) read is a reserved name"),
+       Refused("(1:7) read is a reserved name"), Refused("(1:7) read is a reserved name")},
       {"_chnnldef_h_();", Refused("(1:15) _chnnldef_h_ is a reserved name"),
        Refused("(1:15) _chnnldef_h_ is a reserved name"),
        Refused("(1:15) _chnnldef_h_ is a reserved name")},
@@ -269,11 +269,16 @@ TEST(DeclarationRulesTest, ListsAreReadAsTheParserDividesThem) {
 // Names of the standard headers break a hub once a CHANNEL.H or TYPES header includes them.
 TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
   const std::pair<std::string, std::string> kRefused[] = {
-      {"int exit(int a);", "(1:16) exit"},   {"index();", "(1:8) index"},
-      {"long time();", "(1:12) time"},       {"assert();", "(1:9) assert"},
-      {"INT_MAX();", "(1:10) INT_MAX"},      {"f(int errno);", "(1:13) errno"},
-      {"f(int EXIT_SUCCESS);", "(1:20) EXIT_SUCCESS"}, {"f(int SEEK_DATA);", "(1:17) SEEK_DATA"},
-      {"f(Point _IOFBF);", "(1:16) _IOFBF"}, {"f(char *L_cuserid);", "(1:19) L_cuserid"},
+      {"int exit(int a);", "(1:16) exit"},
+      {"index();", "(1:8) index"},
+      {"long time();", "(1:12) time"},
+      {"assert();", "(1:9) assert"},
+      {"INT_MAX();", "(1:10) INT_MAX"},
+      {"f(int errno);", "(1:13) errno"},
+      {"f(int EXIT_SUCCESS);", "(1:20) EXIT_SUCCESS"},
+      {"f(int SEEK_DATA);", "(1:17) SEEK_DATA"},
+      {"f(Point _IOFBF);", "(1:16) _IOFBF"},
+      {"f(char *L_cuserid);", "(1:19) L_cuserid"},
   };
   for (const auto& c : kRefused) {
     SCOPED_TRACE(c.first);
@@ -283,8 +288,8 @@ TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
     EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.first), line);
   }
   // A macro that expands to its own name renames nothing, and a function-like one needs a '('.
-  for (const char* accepted : {"Exit(); Time(); Index(); reader();",
-                               "f(int stdin, int time, int exit, int assert);"}) {
+  for (const char* accepted :
+       {"Exit(); Time(); Index(); reader();", "f(int stdin, int time, int exit, int assert);"}) {
     SCOPED_TRACE(accepted);
     EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, accepted), "");
     EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, accepted), "");
@@ -318,8 +323,7 @@ TEST(DeclarationRulesTest, PeltixReadsTheNamesItsParametersDeclare) {
 // (float)16777217 is 16777216: the register hub would hand out another value.
 TEST(DeclarationRulesTest, FloatingDefaultsComeBackExactly) {
   const RuleCase kCases[] = {
-      {"float h() [16777217];", Refused("(1:21) [16777217] can't be returned as written"), "",
-       ""},
+      {"float h() [16777217];", Refused("(1:21) [16777217] can't be returned as written"), "", ""},
       {"float h() [16777218];", "", "", ""},
       {"double h() [9007199254740993];",
        Refused("(1:30) [9007199254740993] can't be returned as written"), "", ""},

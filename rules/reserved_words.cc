@@ -27,6 +27,7 @@ constexpr Entry kStandardNames[] = {
 // Then the names of <stdio.h> and <stddef.h> in C17, POSIX and the GNU C library, the names
 // compilers predefine in GNU modes, and "std", the namespace of every standard header; the
 // macros among them rename an argument.
+// clang-format off
 constexpr Entry kOwnWords[] = {
     {"alignas", kKeyword}, {"alignof", kKeyword}, {"and", kKeyword}, {"and_eq", kKeyword},
     {"asm", kKeyword}, {"auto", kKeyword}, {"bitand", kKeyword}, {"bitor", kKeyword},
@@ -87,7 +88,7 @@ constexpr Entry kOwnWords[] = {
     {"P_tmpdir", kMacro | kRenames}, {"unix", kMacro | kRenames},
     {"linux", kMacro | kRenames},
 };
-
+// clang-format on
 
 constexpr std::size_t kStandardCount = sizeof kStandardNames / sizeof kStandardNames[0];
 constexpr std::size_t kOwnCount = sizeof kOwnWords / sizeof kOwnWords[0];
@@ -142,7 +143,8 @@ struct WordTable {
   }
   constexpr unsigned Find(std::string_view w, std::uint32_t hash) const {
     unsigned char tag = Tag(hash);
-    for (std::size_t slot = hash & (kSlots - 1); tags[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
+    for (std::size_t slot = hash & (kSlots - 1); tags[slot] != 0;
+         slot = (slot + 1) & (kSlots - 1)) {
       if (tags[slot] == tag && NameOf(entries[slot]) == w) return bits[slot];
     }
     return 0;
@@ -162,9 +164,11 @@ constexpr WordTable kWords;
 // The table stays at most half full, so that a word not in it meets an empty slot soon.
 static_assert(kWords.used * 2 <= WordTable::kSlots, "the word table needs more slots");
 static_assert(WordTable::kEntries < 65536, "an entry's number fits a slot");
-static_assert(kWords.Find("xor_eq", WordHash("xor_eq")) == kKeyword && kWords.Find("final", WordHash("final")) == 0,
+static_assert(kWords.Find("xor_eq", WordHash("xor_eq")) == kKeyword &&
+                  kWords.Find("final", WordHash("final")) == 0,
               "every keyword, and only keywords, carries kKeyword");
-static_assert((kWords.Find("NULL", WordHash("NULL")) & kRenames) && !(kWords.Find("stdin", WordHash("stdin")) & kRenames),
+static_assert((kWords.Find("NULL", WordHash("NULL")) & kRenames) &&
+                  !(kWords.Find("stdin", WordHash("stdin")) & kRenames),
               "a macro that expands to its own name renames nothing");
 
 }  // namespace

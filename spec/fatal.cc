@@ -17,8 +17,8 @@ namespace {
 FatalHandler installed_handler = nullptr;
 
 // Room for the longest line: a command-line argument is at most 128 KiB on Linux, four times
-// that once escaped, and every other text in a line is a declaration's, at most 1000 characters. Static, so that a line
-// needs no allocation; one fatal line ends the run, so one buffer serves.
+// that once escaped, and every other text in a line is a declaration's, at most 1000 characters.
+// Static, so that a line needs no allocation; one fatal line ends the run, so one buffer serves.
 char line_buffer[4 * (128 << 10) + 1024];
 
 [[noreturn]] __attribute__((format(printf, 1, 2))) void Fatal(const char* format, ...) {

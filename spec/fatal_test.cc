@@ -93,7 +93,7 @@ TEST(FatalTest, TextsAreNeverFormats) {
 TEST(FatalTest, FileNamesStayOnOneLine) {
   EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "no\nsuch.spec"); }),
             "*** Execution error: Can't open file no\\nsuch.spec. ***\n");
-  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "a\x01" "b"); }),
+  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "a\001b"); }),
             "*** Execution error: Can't open file a\\x01b. ***\n");
   EXPECT_EQ(LineOf([] { FileError(message::kCantReadFile, "\r\t\x1f\x7f\x80.spec"); }),
             "*** Execution error: Can't read file \\r\\t\\x1f\\x7f\x80.spec. ***\n");

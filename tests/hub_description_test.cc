@@ -41,8 +41,8 @@ TEST(HubDescriptionTest, EachNameStandsInTheFilesItsWritersWrite) {
       std::string name = std::string(member.prefix) + "Xyz" + std::string(member.suffix);
       EXPECT_TRUE(Holds(header, name + " ") || Holds(header, name + ";")) << name;
     }
-    EXPECT_TRUE(Holds(source, std::string(hub.members[0].prefix) + "Xyz" +
-                                  std::string(hub.members[0].suffix)));
+    EXPECT_TRUE(Holds(
+        source, std::string(hub.members[0].prefix) + "Xyz" + std::string(hub.members[0].suffix)));
     for (std::string_view local : hub.locals) {
       EXPECT_TRUE(local.empty() || Holds(source, " *" + std::string(local) + " ")) << local;
     }

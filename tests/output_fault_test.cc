@@ -75,12 +75,11 @@ std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
          kFaultNames[static_cast<int>(std::get<2>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(AllOutputs, OutputFaultTest,
-                         ::testing::Combine(::testing::ValuesIn(AllPrograms()),
-                                            ::testing::Range(0, 4),
-                                            ::testing::Values(Fault::kDirectory, Fault::kFifo,
-                                                              Fault::kFullDisk)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    AllOutputs, OutputFaultTest,
+    ::testing::Combine(::testing::ValuesIn(AllPrograms()), ::testing::Range(0, 4),
+                       ::testing::Values(Fault::kDirectory, Fault::kFifo, Fault::kFullDisk)),
+    CaseName);
 
 }  // namespace
 }  // namespace hubgen

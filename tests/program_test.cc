@@ -97,7 +97,7 @@ TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
 TEST_P(ProgramTest, FileNamesInMessagesStayOnOneLine) {
   const std::pair<std::string, std::string> kNames[] = {
       {"no\nsuch.spec", "no\\nsuch.spec"},
-      {"a\x01" "b", "a\\x01b"},
+      {"a\001b", "a\\x01b"},
       {"\xc3\xa9t\xc3\xa9.spec", "\xc3\xa9t\xc3\xa9.spec"},
   };
   for (const auto& name : kNames) {

@@ -47,11 +47,13 @@ TEST(ReaderDifferentialTest, SpecificationsOfTheTestsExamplesAndFuzzCorpus) {
 }
 
 // Pieces a specification is made of, bad ones among them.
+// clang-format off
 const char* const kPieces[] = {
-    "int",  "long", "void", "double", "f",  "name_2", "_x",   "9abc", "(",           ")",  "(",
-    ")",    ",",    ";",    ";",      "[",  "]",      "{",    "}",    "*",           "&",  "007",
-    "42",   "-1",   " ",    " ",      "  ", "\t",     "\n",   "\n",   "\r\n",        "\r", "\x0b",
-    "\x0c", "\x80", "\xff", "\xEF\xBB\xBF", "=",      "/*", "%s",     "\x1a", "\0",   "    \n\n    "};
+    "int",  "long", "void", "double", "f",  "name_2", "_x",   "9abc", "(",  ")",  "(",
+    ")",    ",",    ";",    ";",      "[",  "]",      "{",    "}",    "*",  "&",  "007",
+    "42",   "-1",   " ",    " ",      "  ", "\t",     "\n",   "\n",   "\r\n", "\r", "\x0b",
+    "\x0c", "\x80", "\xff", "\xEF\xBB\xBF", "=", "/*", "%s", "\x1a", "\0", "    \n\n    "};
+// clang-format on
 
 std::string Generate(std::mt19937& random) {
   // Some begin with a byte-order mark, which the readers skip there alone.

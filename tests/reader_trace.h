@@ -53,9 +53,8 @@ inline bool SameStep(const Step& a, const Step& b) {
   const ReaderState& y = b.state;
   // At the end of input no length is handed out.
   return a.offset == b.offset && (a.offset < 0 || a.length == b.length) &&
-         x.fillCount == y.fillCount && x.position == y.position &&
-         x.tokenLength == y.tokenLength && x.bracketDepth == y.bracketDepth &&
-         x.at.line == y.at.line && x.at.column == y.at.column &&
+         x.fillCount == y.fillCount && x.position == y.position && x.tokenLength == y.tokenLength &&
+         x.bracketDepth == y.bracketDepth && x.at.line == y.at.line && x.at.column == y.at.column &&
          (a.offset < 0 || a.length <= 0 ||
           std::memcmp(x.buffer + a.offset, y.buffer + b.offset, a.length) == 0);
 }
@@ -71,9 +70,8 @@ inline std::string Show(const Step& step) {
     line << step.offset << "+" << step.length << " '"
          << std::string(state.buffer + step.offset, step.length > 0 ? step.length : 0) << "'";
   }
-  line << " fill " << state.fillCount << " pos " << state.position << " len "
-       << state.tokenLength << " depth " << state.bracketDepth << " at " << state.at.line << ":"
-       << state.at.column;
+  line << " fill " << state.fillCount << " pos " << state.position << " len " << state.tokenLength
+       << " depth " << state.bracketDepth << " at " << state.at.line << ":" << state.at.column;
   return line.str();
 }
 

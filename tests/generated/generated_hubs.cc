@@ -2,7 +2,8 @@
 // accepts, it writes servers that record what arrives and a client that calls every channel
 // through the hub and checks the value returned, every argument and the default of a channel
 // with no server; it compiles that with the hub at C++11 and C++20 with warnings as errors,
-// and runs the C++20 build. For every one it refuses, the message must name one of the refusal rules.
+// and runs the C++20 build. For every one it refuses, the message must name one of the refusal
+// rules.
 //
 // usage: generated_hubs PROGRAM GENERATOR EXAMPLE_CHANNEL_H COMPILER COUNT SEED WORK_DIR
 //   PROGRAM: dunmak, peltix or holva; SEED: a number, or "clock" for one of the moment's
@@ -50,7 +51,7 @@ struct ArgType {
   // A default value for peltix's declarations, ending in a word as the parser needs it;
   // nullptr where none suits.
   const char* defaulted;
-  bool commaInAngles;     // a template with a comma: dunmak and holva refuse it
+  bool commaInAngles;  // a template with a comma: dunmak and holva refuse it
 };
 
 // clang-format off
@@ -283,9 +284,9 @@ class SpecWriter {
     Param extra{&kArgTypes[0], ""};
     switch (Pick(10)) {
       case 0:
-        c.name = std::vector<std::string>{"class", "rename", "size_t", "EOF", "std",
-                                          "_chnnldef_h_", "Connect", "NULL", "exit", "time",
-                                          "index", "assert", "INT_MAX", "read"}[Pick(14)];
+        c.name = std::vector<std::string>{"class",        "rename",  "size_t",  "EOF",  "std",
+                                          "_chnnldef_h_", "Connect", "NULL",    "exit", "time",
+                                          "index",        "assert",  "INT_MAX", "read"}[Pick(14)];
         return;
       case 1:
         c.name = spec->channels.front().name;
@@ -539,11 +540,11 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   // C++11 is only compiled; the C++20 build runs.
   for (const char* standard : {"c++11", "c++20"}) {
     bool runs = std::strcmp(standard, "c++20") == 0;
-    std::string build = "cd '" + dir.string() + "' && '" + o.compiler + "' -std=" + standard +
-                        " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source + " main.cc " +
-                        (runs ? "-o client > build.out 2>&1 && '" BOUNDED_RUN
-                               "' client.out ./client 2> /dev/null"
-                             : "-fsyntax-only > build.out 2>&1");
+    std::string build =
+        "cd '" + dir.string() + "' && '" + o.compiler + "' -std=" + standard +
+        " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source + " main.cc " +
+        (runs ? "-o client > build.out 2>&1 && '" BOUNDED_RUN "' client.out ./client 2> /dev/null"
+              : "-fsyntax-only > build.out 2>&1");
     if (std::system(build.c_str()) != 0) {
       std::string ran = ReadAll(dir / "client.out");
       if (ran.size() > 4000) ran = "..." + ran.substr(ran.size() - 4000);
