@@ -89,18 +89,17 @@ void WriteOutputFile(const char* fileName, const std::function<void(OutputText& 
   int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0 && errno == ENOMEM) ExecutionError(message::kOutOfMemory);
   if (fd < 0) OutputFileError(message::kUnableToOpen, fileName);
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    ::close(fd);
-    OutputFileError(message::kUnableToOpen, fileName);
-  }
-  // Closed on every way out, a writer's fatal line that a test handler throws included.
+  // Closed on every way out, a fatal line that a test handler throws included.
   struct Descriptor {
     ~Descriptor() {
       if (fd >= 0) ::close(fd);
     }
     int fd;
   } open{fd};
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    OutputFileError(message::kUnableToOpen, fileName);
+  }
   OutputText out(fd, output_buffer, sizeof output_buffer);
   write(out);
   bool failed = !out.Flush();

@@ -155,19 +155,37 @@ void RefuseRepeated(int count, NameOf nameOf, Position at) {
   }
 }
 
+// Bit n for a name of n characters, the longest sharing bit 63.
+std::uint64_t LengthBit(std::size_t n) { return std::uint64_t{1} << std::min<std::size_t>(n, 63); }
+
+// Sets the names no argument of the declaration may take, and their lengths' bits.
+void SetReservedArguments(Declaration* d) {
+  auto add = [d](std::string_view name) {
+    if (name.empty()) return;
+    d->reservedArguments[d->reservedCount++] = name;
+    d->reservedLengths |= LengthBit(name.size());
+  };
+  add(kChannelDefsGuard);
+  add(d->hub.includeGuard);
+  if (!d->hub.passesArguments) return;
+  std::string_view channel(Newest(*d).name);
+  const MemberName& first = d->hub.members[0];
+  char* end = d->member;
+  for (std::string_view part : {first.prefix, channel, first.suffix}) {
+    end = std::copy(part.begin(), part.end(), end);
+  }
+  add(channel);
+  add(std::string_view(d->member, static_cast<std::size_t>(end - d->member)));
+  for (std::string_view local : d->hub.locals) add(local);
+}
+
 // True when an argument of this name, whose word bits are `bits`, would mean another thing in
 // the hub's code: a macro would replace it, it names an include guard, or the code the hub
 // writes for the channel uses it.
-bool IsReservedArgument(std::string_view name, unsigned bits, const Declaration& d) {
-  if (bits & word::kRenames) return true;
-  if (name.size() < 64 && !(d.reservedLengths >> name.size() & 1)) return false;
-  if (name == kChannelDefsGuard || name == d.hub.includeGuard) {
-    return true;
-  }
-  if (!d.hub.passesArguments) return false;
-  std::string_view channel(Newest(d).name);
-  return name == channel || IsMemberOf(name, channel, d.hub.members[0]) ||
-         IsOneOf(name, d.hub.locals);
+inline bool IsReservedArgument(std::string_view name, unsigned bits, const Declaration& d) {
+  const std::string_view* end = d.reservedArguments + d.reservedCount;
+  return (bits & word::kRenames) || ((d.reservedLengths & LengthBit(name.size())) &&
+                                     std::find(d.reservedArguments, end, name) != end);
 }
 
 // Whether a default's digits would stand for another value, or none, in "return (TYPE)DIGITS;".
@@ -192,11 +210,7 @@ bool IsUnreturnable(std::string_view digits, std::string_view returnType) {
 // The rules, in the README's words.
 
 void RefuseNulCharacter(const Declaration& d) {
-  // The parameter text is copied up to its first NUL, so a cut text also lacks the ')'.
-  std::string_view text(Newest(d).parameterText);
-  if (Parameters(d).holdsNul || text.empty() || text.back() != ')') {
-    SyntaxErrorAt(d.at, message::kNulInParameters);
-  }
+  if (Parameters(d).holdsNul) SyntaxErrorAt(d.at, message::kNulInParameters);
 }
 
 void RefuseUnbalancedParentheses(const Declaration& d) {
@@ -453,21 +467,14 @@ bool ChannelNames::Contains(std::string_view name) const {
 
 void DeclarationChecker::Check(const ChannelTable& table, Position at) {
   for (; indexed_ < table.count - 1; ++indexed_) earlier_.Add(table.records[indexed_].name);
-  Declaration d = {table, earlier_, hub_, at, {}, {}, 0, false, {}, {}, {}};
+  Declaration d = {table, earlier_, hub_, at};
   const ParameterFacts& parameters = table.parameters;
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;
     d.nameHashes[i] = WordHash(name);
     d.nameBits[i] = WordBits(name, d.nameHashes[i]);
   }
-  // The lengths of the names IsReservedArgument compares, a macro aside.
-  std::size_t channel = std::strlen(table.records[table.count - 1].name);
-  const MemberName& first = hub_.members[0];
-  for (std::size_t n :
-       {kChannelDefsGuard.size(), hub_.includeGuard.size(), channel,
-        first.prefix.size() + channel + first.suffix.size(), hub_.locals[0].size()}) {
-    if (n < 64) d.reservedLengths |= std::uint64_t{1} << n;
-  }
+  SetReservedArguments(&d);
   for (const Rule& rule : kRules) {
     if (rule.programs & program_) rule.check(d);
   }

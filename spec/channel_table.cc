@@ -13,27 +13,18 @@ namespace hubgen {
 
 namespace {
 
-// The reader's next token; fatal "Unexpected end-of-file" at end of input.
-const char* NextTokenOrFail(SpecReader* reader, std::int16_t* length) {
-  const char* token = reader->NextToken(length);
+// What the reader's operation `Read` returns; fatal "Unexpected end-of-file" at end of input.
+template <const char* (SpecReader::*Read)(std::int16_t*)>
+const char* ReadOrFail(SpecReader* reader, std::int16_t* length) {
+  const char* token = (reader->*Read)(length);
   if (token == nullptr) SyntaxErrorAt(reader->Here(), message::kUnexpectedEnd);
   return token;
 }
 
-// The reader's next token that a parameter list stops at; fatal "Unexpected end-of-file" at
-// end of input.
-const char* NextListTokenOrFail(SpecReader* reader, std::int16_t* length) {
-  const char* token = reader->NextListToken(length);
-  if (token == nullptr) SyntaxErrorAt(reader->Here(), message::kUnexpectedEnd);
-  return token;
-}
-
-// The reader's next digit run; fatal "Unexpected end-of-file" at end of input.
-const char* NextNumberOrFail(SpecReader* reader, std::int16_t* length) {
-  const char* digits = reader->NextNumber(length);
-  if (digits == nullptr) SyntaxErrorAt(reader->Here(), message::kUnexpectedEnd);
-  return digits;
-}
+// The next token, the next one a parameter list stops at, the next digit run.
+constexpr auto NextTokenOrFail = &ReadOrFail<&SpecReader::NextToken>;
+constexpr auto NextListTokenOrFail = &ReadOrFail<&SpecReader::NextListToken>;
+constexpr auto NextNumberOrFail = &ReadOrFail<&SpecReader::NextNumber>;
 
 // Makes `record->callArguments` from the names of `arguments`.
 void BuildCallArguments(ChannelRecord* record, const ArgumentList& arguments) {

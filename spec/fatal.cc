@@ -36,9 +36,10 @@ struct Where {
   char text[32];
 };
 
-// A file name as a message shows it: each control character as "\n", "\r", "\t" or "\xHH",
-// so that the line stays one line; every other byte as it is. Static for the same reason as
-// the line itself, and large enough for the longest argument with every byte escaped.
+// A text from outside a message's own texts (a file name, a row format) as the line shows it:
+// each control character as "\n", "\r", "\t" or "\xHH", so that the line stays one line;
+// every other byte as it is. Static for the same reason as the line itself, and large enough
+// for the longest argument with every byte escaped.
 char shown_name[4 * (128 << 10) + 1];
 
 const char* OneLine(const char* name) {
@@ -95,15 +96,7 @@ void OutputFileError(const char* text, const char* fileName) {
 }
 
 void FormatError(const char* text, const char* format) {
-  // Row formats are short literals of the writers; a longer one is cut.
-  char shown[256];
-  std::size_t n = 0;
-  for (; *format != '\0' && n + 2 < sizeof shown; ++format) {
-    if (*format == '\n') shown[n++] = '\\';
-    shown[n++] = *format == '\n' ? 'n' : *format;
-  }
-  shown[n] = '\0';
-  Fatal("*** Execution error: %s %s ***\n", text, shown);
+  Fatal("*** Execution error: %s %s ***\n", text, OneLine(format));
 }
 
 void UsageError(const char* usageText) { Fatal("%s", usageText); }

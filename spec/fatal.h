@@ -82,7 +82,8 @@ inline constexpr char kBadRowFormat[] = "A row format holds a conversion that ca
 [[noreturn]] void NameErrorAt(Position at, const char* name, const char* text);
 // "*** Execution error: TEXT NAME.", for an output file.
 [[noreturn]] void OutputFileError(const char* text, const char* fileName);
-// "*** Execution error: TEXT FORMAT ***", with each line end of the format shown as "\n".
+// "*** Execution error: TEXT FORMAT ***", with the format's control characters shown as a
+// file name's are ("\n" for a line end).
 [[noreturn]] void FormatError(const char* text, const char* format);
 // The program's usage line, as it stands.
 [[noreturn]] void UsageError(const char* usageText);

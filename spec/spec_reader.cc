@@ -36,12 +36,7 @@ bool SpecReader::ReadOnlyBlanks() const {
 
 // The limit comes before any read: an index past the buffer fails even at the end of input.
 bool SpecReader::ReadThrough(int index) {
-  for (;;) {
-    if (index < staged_) {
-      source_.Take(static_cast<std::size_t>(index + 1 - fillCount_));
-      fillCount_ = static_cast<std::int16_t>(index + 1);
-      return true;
-    }
+  do {
     // Every staged character is read now; the next ones come from the source's block.
     source_.Take(static_cast<std::size_t>(staged_ - fillCount_));
     fillCount_ = staged_;
@@ -50,7 +45,8 @@ bool SpecReader::ReadThrough(int index) {
     std::size_t n = std::min<std::size_t>(source_.AheadCount(), kBufferSize - staged_);
     std::memcpy(buffer_ + staged_, source_.Ahead(), n);
     staged_ = static_cast<std::int16_t>(staged_ + n);
-  }
+  } while (index >= staged_);
+  return FillTo(index);
 }
 
 // The staged characters from `from` on are looked at in place, and only the one that ends the
