@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "spec/fatal.h"
 #include "spec/parse_support.h"
@@ -27,10 +26,10 @@ constexpr auto NextListTokenOrFail = &ReadOrFail<&SpecReader::NextListToken>;
 constexpr auto NextNumberOrFail = &ReadOrFail<&SpecReader::NextNumber>;
 
 // Makes `record->callArguments` from the names of `arguments`.
-void BuildCallArguments(ChannelRecord* record, const ArgumentList& arguments) {
+void BuildCallArguments(TextStore* texts, ChannelRecord* record, const ArgumentList& arguments) {
   std::size_t size = 3;  // the parentheses and the terminator
   for (int i = 0; i < arguments.count; ++i) size += arguments.entries[i].length + 2;
-  char* text = AllocateText(size);
+  char* text = texts->Allocate(size);
   char* end = text;
   *end++ = '(';
   for (int i = 0; i < arguments.count; ++i) {
@@ -43,14 +42,14 @@ void BuildCallArguments(ChannelRecord* record, const ArgumentList& arguments) {
 }
 
 // type and name: keyword ['&' | '*'] name, or a name alone, which returns void
-void ParseTypeAndName(SpecReader* reader, ChannelRecord* record, const char* first,
-                      std::int16_t length) {
-  DupText(&record->returnType, first, length, 1);
+void ParseTypeAndName(SpecReader* reader, TextStore* texts, ChannelRecord* record,
+                      const char* first, std::int16_t length) {
+  DupText(texts, &record->returnType, first, length, 1);
   if (!IsTypeKeyword(record->returnType)) {
     if (!IsIdentifierStart(*first)) SyntaxErrorAt(reader->Here(), message::kNoFunctionName);
     record->name = record->returnType;
     record->returnType = nullptr;
-    DupText(&record->returnType, "void", 4);
+    DupText(texts, &record->returnType, "void", 4);
     return;
   }
   const char* token = NextTokenOrFail(reader, &length);
@@ -59,7 +58,7 @@ void ParseTypeAndName(SpecReader* reader, ChannelRecord* record, const char* fir
     token = NextTokenOrFail(reader, &length);
   }
   if (!IsIdentifierStart(*token)) SyntaxErrorAt(reader->Here(), message::kNoFunctionName);
-  DupText(&record->name, token, length);
+  DupText(texts, &record->name, token, length);
 }
 
 // True when, counting '(' up and ')' down from `open`, the count first comes back to 0 at
@@ -107,6 +106,13 @@ void NoteToken(SpecReader* reader, const char* token, const char** ampersand, Pa
   }
 }
 
+// Starts a parameter: its text and name are set where it ends.
+void StartParameter(Parameter* p) {
+  p->declared = std::string_view();
+  p->angles = 0;
+  p->anglesBelowZero = false;
+}
+
 // Ends the parameter whose text runs from `start` to `end`, with `name` before its end.
 void EndParameter(Parameter* p, const char* start, const char* end, const char* name,
                   std::int16_t nameLength) {
@@ -117,7 +123,8 @@ void EndParameter(Parameter* p, const char* start, const char* end, const char* 
 
 // parameters: '(' [parameter {',' parameter}] ')', where each name ends its parameter and a
 // sole parameter may have none
-void ParseParameters(SpecReader* reader, ChannelRecord* record, ParameterFacts* facts) {
+void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record,
+                     ParameterFacts* facts) {
   std::int16_t length = 0;
   const char* open = NextTokenOrFail(reader, &length);
   if (*open != '(') SyntaxErrorAt(reader->Here(), message::kExpectedOpen);
@@ -129,7 +136,7 @@ void ParseParameters(SpecReader* reader, ChannelRecord* record, ParameterFacts* 
   const char* ampersand = nullptr;
   const char* start = open + 1;
   Parameter* p = &facts->items[0];
-  *p = Parameter();
+  StartParameter(p);
   // Only the tokens that end a parameter or that NoteToken notes matter here.
   const char* token = NextListTokenOrFail(reader, &length);
   for (;;) {
@@ -145,7 +152,7 @@ void ParseParameters(SpecReader* reader, ChannelRecord* record, ParameterFacts* 
     EndParameter(p, start, token, name, nameLength);
     start = token + 1;
     p = &facts->items[++facts->count];
-    *p = Parameter();
+    StartParameter(p);
     token = NextListTokenOrFail(reader, &length);
   }
   const char* close = token;
@@ -162,8 +169,8 @@ void ParseParameters(SpecReader* reader, ChannelRecord* record, ParameterFacts* 
   std::size_t size = static_cast<std::size_t>(close - open) + 1;
   facts->holdsNul = std::memchr(open, '\0', size) != nullptr;
   facts->balanced = !facts->holdsNul && Balanced(open, close);
-  DupText(&record->parameterText, open, static_cast<int>(size));
-  BuildCallArguments(record, arguments);
+  DupText(texts, &record->parameterText, open, static_cast<int>(size));
+  BuildCallArguments(texts, record, arguments);
 }
 
 // The two optional clauses after the parameter list differ only in their characters, their
@@ -182,16 +189,16 @@ constexpr NumberClause kBraceValueClause = {'{', '}', message::kEmptyBrace, mess
                                             "10"};
 
 // number clause: open digits close, or nothing; returns the token after it
-const char* ParseNumberClause(SpecReader* reader, const char* token, const NumberClause& clause,
-                              char** field) {
+const char* ParseNumberClause(SpecReader* reader, TextStore* texts, const char* token,
+                              const NumberClause& clause, char** field) {
   if (*token != clause.open) {
-    DupText(field, clause.absentText, static_cast<int>(std::strlen(clause.absentText)));
+    DupText(texts, field, clause.absentText, static_cast<int>(std::strlen(clause.absentText)));
     return token;
   }
   std::int16_t length = 0;
   const char* digits = NextNumberOrFail(reader, &length);
   if (length == 0) SyntaxErrorAt(reader->Here(), clause.emptyText);
-  DupText(field, digits, length);
+  DupText(texts, field, digits, length);
   if (*NextTokenOrFail(reader, &length) != clause.close) {
     SyntaxErrorAt(reader->Here(), clause.expectedText);
   }
@@ -214,24 +221,19 @@ int ChannelTable::ParseChannel(SpecReader* specReader) {
   if (count >= kMaxChannels) ExecutionError(message::kTooManyChannels);
   current = &records[count];
 
-  ParseTypeAndName(reader, current, token, length);
-  ParseParameters(reader, current, &parameters);
+  ParseTypeAndName(reader, &texts, current, token, length);
+  ParseParameters(reader, &texts, current, &parameters);
   token = NextTokenOrFail(reader, &length);
-  token = ParseNumberClause(reader, token, kDefaultReturnClause, &current->defaultReturn);
-  token = ParseNumberClause(reader, token, kBraceValueClause, &current->braceValue);
+  token = ParseNumberClause(reader, &texts, token, kDefaultReturnClause, &current->defaultReturn);
+  token = ParseNumberClause(reader, &texts, token, kBraceValueClause, &current->braceValue);
   if (*token != ';') SyntaxErrorAt(reader->Here(), message::kExpectedSemicolon);
   ++count;
   return 1;
 }
 
 void ChannelTable::Release() {
-  for (ChannelRecord& record : records) {
-    for (char** field : {&record.returnType, &record.name, &record.parameterText,
-                         &record.callArguments, &record.defaultReturn, &record.braceValue}) {
-      std::free(*field);
-      *field = nullptr;
-    }
-  }
+  for (ChannelRecord& record : records) record = ChannelRecord();
+  texts.Release();
 }
 
 }  // namespace hubgen

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "spec/limits.h"
+#include "spec/parse_support.h"
 
 namespace hubgen {
 
 class SpecReader;
 
-// One parsed declaration. Each field is a NUL-terminated text in heap storage of its own.
+// One parsed declaration. Each field is a NUL-terminated text in heap storage of its own, taken
+// from the table's store.
 struct ChannelRecord {
   char* returnType = nullptr;
   char* name = nullptr;
@@ -70,6 +72,8 @@ struct ChannelTable {
   SpecReader* reader = nullptr;
   std::int16_t count = 0;
   ChannelRecord records[kMaxChannels];
+  // The storage of the records' texts.
+  TextStore texts;
   // The parameter list of the newest record, as ParseChannel read it.
   ParameterFacts parameters;
 };

@@ -1,5 +1,6 @@
 #include "spec/parse_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,25 +9,46 @@
 
 namespace hubgen {
 
-void ArgumentList::AddArgument(const char* text, std::int16_t length) {
-  if (count >= kMaxArguments) ExecutionErrorAt(reader->Here(), message::kTooManyArguments);
-  entries[count].text = text;
-  entries[count].length = length;
-  ++count;
+void ArgumentList::TooManyArguments() const {
+  ExecutionErrorAt(reader->Here(), message::kTooManyArguments);
 }
 
-char* AllocateText(std::size_t size) {
-  char* text = static_cast<char*>(std::malloc(size));
-  if (text == nullptr) ExecutionError(message::kOutOfMemory);
-  return text;
+namespace {
+
+// A block holds this many bytes, its link to the block before included, unless one text needs
+// more: a declaration's texts take a few kilobytes at most.
+constexpr std::size_t kStoreBlockSize = std::size_t{1} << 16;
+
+}  // namespace
+
+char* TextStore::AllocateInNewBlock(std::size_t size) {
+  std::size_t blockSize = std::max(kStoreBlockSize, size + sizeof(char*));
+  char* block = static_cast<char*>(std::malloc(blockSize));
+  if (block == nullptr) ExecutionError(message::kOutOfMemory);
+  std::memcpy(block, &newest_, sizeof(char*));
+  newest_ = block;
+  next_ = block + sizeof(char*) + size;
+  room_ = blockSize - sizeof(char*) - size;
+  return block + sizeof(char*);
 }
 
-void DupText(char** field, const char* source, int n, int spare) {
+void TextStore::Release() {
+  while (newest_ != nullptr) {
+    char* before = nullptr;
+    std::memcpy(&before, newest_, sizeof(char*));
+    std::free(newest_);
+    newest_ = before;
+  }
+  next_ = nullptr;
+  room_ = 0;
+}
+
+void DupText(TextStore* store, char** field, const char* source, int n, int spare) {
   std::size_t length = n > 0 ? n : 0;
   if (const void* nul = std::memchr(source, '\0', length)) {
     length = static_cast<const char*>(nul) - source;
   }
-  *field = AllocateText(length + spare + 1);
+  *field = store->Allocate(length + spare + 1);
   std::memcpy(*field, source, length);
   (*field)[length] = '\0';
 }

@@ -27,18 +27,52 @@ struct ArgumentEntry {
 // The argument names of one parameter list; valid until the reader is reset.
 struct ArgumentList {
   // Stores the next name; fatal when kMaxArguments names are stored already.
-  void AddArgument(const char* text, std::int16_t length);
+  void AddArgument(const char* text, std::int16_t length) {
+    if (count >= kMaxArguments) TooManyArguments();
+    entries[count].text = text;
+    entries[count].length = length;
+    ++count;
+  }
+  [[noreturn]] void TooManyArguments() const;
 
   SpecReader* reader;
   std::int16_t count;
   ArgumentEntry entries[kMaxArguments];
 };
 
-// Fresh heap storage of `size` bytes; fatal when none can be had.
-char* AllocateText(std::size_t size);
-// Points `*field` at fresh storage holding the first n characters of `source` (fewer when a NUL
-// comes first), with room for `spare` characters more. Fatal when no storage can be had.
-void DupText(char** field, const char* source, int n, int spare = 0);
+// Heap storage for texts that are kept until the end: taken in large blocks, so that a text
+// costs no allocation of its own, and given back all at once.
+class TextStore {
+ public:
+  TextStore() = default;
+  TextStore(const TextStore&) = delete;
+  TextStore& operator=(const TextStore&) = delete;
+  ~TextStore() { Release(); }
+
+  // Fresh storage of `size` bytes, which no other text shares; fatal when none can be had.
+  char* Allocate(std::size_t size) {
+    if (size > room_) return AllocateInNewBlock(size);
+    char* text = next_;
+    next_ += size;
+    room_ -= size;
+    return text;
+  }
+  // Gives back the storage of every text.
+  void Release();
+
+ private:
+  char* AllocateInNewBlock(std::size_t size);
+
+  // The newest block, whose first bytes point to the block taken before it.
+  char* newest_ = nullptr;
+  char* next_ = nullptr;
+  std::size_t room_ = 0;
+};
+
+// Points `*field` at fresh storage from `store` holding the first n characters of `source`
+// (fewer when a NUL comes first), with room for `spare` characters more. Fatal when no storage
+// can be had.
+void DupText(TextStore* store, char** field, const char* source, int n, int spare = 0);
 // Writes `c` over the terminator of `text` and terminates it again.
 void AppendChar(char* text, char c);
 // 1 when `text` is one of kTypeKeywords.

@@ -2,24 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace hubgen {
 namespace {
 
 TEST(TextOperationsTest, SmallHelpers) {
+  TextStore store;
   char* text = nullptr;
-  DupText(&text, "int*xyz", 3, 1);
+  DupText(&store, &text, "int*xyz", 3, 1);
   EXPECT_STREQ(text, "int");
+  char* next = nullptr;
+  DupText(&store, &next, "abc", 3);
   AppendChar(text, '&');
   EXPECT_STREQ(text, "int&");
-  std::free(text);
-  DupText(&text, "ab\0cd", 5);
+  EXPECT_STREQ(next, "abc");
+  DupText(&store, &text, "ab\0cd", 5);
   EXPECT_STREQ(text, "ab");
-  std::free(text);
-  DupText(&text, "abc", 0);
+  DupText(&store, &text, "abc", 0);
   EXPECT_STREQ(text, "");
-  std::free(text);
+
+  // Texts over several blocks, one larger than a block among them, keep their characters, and
+  // the store serves again after a release.
+  std::vector<std::pair<char*, std::string>> kept;
+  for (int i = 0; i < 300; ++i) {
+    std::string source(i == 150 ? 70000 : 999, static_cast<char>('a' + i % 26));
+    char* field = nullptr;
+    DupText(&store, &field, source.data(), static_cast<int>(source.size()));
+    kept.emplace_back(field, source);
+  }
+  for (const auto& [field, source] : kept) ASSERT_EQ(field, source);
+  store.Release();
+  DupText(&store, &text, "xy", 2);
+  EXPECT_STREQ(text, "xy");
 
   for (const char* keyword : {"int", "long", "float", "double", "void"}) {
     EXPECT_EQ(IsTypeKeyword(keyword), 1) << keyword;

@@ -1,6 +1,7 @@
 #include "spec/spec_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,6 @@ void SpecReader::Reset() {
   fillCount_ = 0;
   staged_ = 0;
   bracketDepth_ = 0;
-  wordFor_ = -1;
 }
 
 bool SpecReader::ReadOnlyBlanks() const {
@@ -45,6 +45,7 @@ bool SpecReader::ReadThrough(int index) {
     std::size_t n = std::min<std::size_t>(source_.AheadCount(), kBufferSize - staged_);
     std::memcpy(buffer_ + staged_, source_.Ahead(), n);
     staged_ = static_cast<std::int16_t>(staged_ + n);
+    buffer_[staged_] = '\0';
   } while (index >= staged_);
   return FillTo(index);
 }
@@ -91,64 +92,34 @@ const char* SpecReader::NextToken(std::int16_t* length) {
 namespace {
 
 // The tokens a parameter list's reading stops at.
-bool IsListStop(char c) {
+constexpr bool IsListStop(char c) {
   return c == ',' || c == ')' || c == '=' || c == '<' || c == '>' || c == '&';
 }
 
 }  // namespace
 
-// The reading NextToken does, token after token, taken here over the staged characters with
-// no call a token: blanks, then an identifier or one character. A group, or a token that the
-// staged characters do not hold whole, goes to NextToken itself, which the fast path's state
-// is handed to first.
+// The tokens NextToken would step over before a list token hold none of its characters, and no
+// '(': outside groups, the next list token is the next of those characters. The staged
+// characters are searched for it in place; where a '(' comes first, or the staged characters
+// end, NextToken reads on token by token. The NUL kept after the staged characters ends the
+// search there; a NUL among them is a token of its own, stepped over.
 const char* SpecReader::NextListToken(std::int16_t* length) {
+  const char* p = buffer_ + position_ + tokenLength_;
+  const char* const end = buffer_ + staged_;
   for (;;) {
-    const char* p = buffer_ + position_ + tokenLength_;
-    const char* const end = buffer_ + staged_;
-    // The last token stepped over here: where it begins and how far it has been read.
-    const char* last = nullptr;
-    int lastLength = 0;
-    for (;;) {
-      // Most tokens follow one blank or none; padding is stepped over eight spaces at a time.
-      if (p < end && IsBlank(*p) && ++p < end && IsBlank(*p)) {
-        p = SkipSpaces(p, end);
-        while (p < end && IsBlank(*p)) ++p;
-      }
-      if (p >= end || *p == '(') break;
-      if (IsIdentifierStart(*p)) {
-        const char* q = p + 1;
-        while (q < end && IsIdentifierChar(*q)) ++q;
-        if (q >= end) break;
-        last = p;
-        lastLength = static_cast<int>(q - p);
-        p = q;
-        continue;
-      }
-      if (IsListStop(*p)) {
-        position_ = static_cast<std::int16_t>(p - buffer_);
-        FillTo(position_);
-        // Only blanks stand between an identifier stepped over last and this token: NameBefore
-        // finds it, unless digits stand right before it and belong to the name too.
-        if (last != nullptr && IsIdentifierStart(*last) &&
-            (last == buffer_ || !IsIdentifierChar(last[-1]))) {
-          word_ = last;
-          wordLength_ = static_cast<std::int16_t>(lastLength);
-          wordFor_ = position_;
-        }
-        return Token(1, length);
-      }
-      last = p;
-      lastLength = 1;
-      ++p;
-    }
-    if (last != nullptr) {
-      // As NextToken leaves the reader after the last token stepped over: an identifier read
-      // one character beyond, any other token read through.
-      position_ = static_cast<std::int16_t>(last - buffer_);
-      tokenLength_ = static_cast<std::int16_t>(lastLength);
-      bool identifier = IsIdentifierStart(*last);
-      FillTo(position_ + lastLength - (identifier ? 0 : 1));
-    }
+    p += std::strcspn(p, ",)=<>&(");
+    if (*p != '\0' || p == end) break;
+    ++p;
+  }
+  if (*p == '(' || p == end) return NextTokenToListStop(length);
+  position_ = static_cast<std::int16_t>(p - buffer_);
+  source_.Take(static_cast<std::size_t>(position_ + 1 - fillCount_));
+  fillCount_ = static_cast<std::int16_t>(position_ + 1);
+  return Token(1, length);
+}
+
+const char* SpecReader::NextTokenToListStop(std::int16_t* length) {
+  for (;;) {
     const char* token = NextToken(length);
     if (token == nullptr || IsListStop(*token)) return token;
   }
@@ -180,10 +151,6 @@ const char* SpecReader::NextNumber(std::int16_t* length) {
 }
 
 const char* SpecReader::NameBefore(std::int16_t* length) const {
-  if (wordFor_ == position_) {
-    *length = wordLength_;
-    return word_;
-  }
   const char* end = SkipSpacesBack(buffer_, buffer_ + position_);
   while (end > buffer_ && IsBlank(end[-1])) --end;  // now one past the name, if there is one
   *length = 0;

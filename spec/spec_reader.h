@@ -67,6 +67,9 @@ class SpecReader {
   }
   // FillTo for an index past the characters staged: stages the source's next characters.
   bool ReadThrough(int index);
+  // NextListToken by NextToken calls, for a list token that is not among the staged
+  // characters or that a group may stand before.
+  const char* NextTokenToListStop(std::int16_t* length);
   // Steps `position_` over blanks; false at end of input.
   bool SkipBlanks();
   // Steps over the group whose '(' is at `position_`; false at end of input.
@@ -87,17 +90,13 @@ class SpecReader {
   // position_ is where the token returned last begins (while a token operation runs, the
   // character it looks at), tokenLength_ that token's length, fillCount_ the number of
   // characters read, and staged_ that of the characters in the buffer; the source has handed
-  // out the characters read, and holds the staged ones as its next.
-  char buffer_[kBufferSize] = {};
+  // out the characters read, and holds the staged ones as its next. A NUL always follows the
+  // staged characters, so that a scan over them needs no test of its end at each character.
+  char buffer_[kBufferSize + 1] = {};
   std::int16_t position_ = 0;
   std::int16_t tokenLength_ = 0;
   std::int16_t fillCount_ = 0;
   std::int16_t staged_ = 0;
-  // NextListToken's note of the identifier that NameBefore would find before the token it
-  // returned, which stands at wordFor_; -1 when it noted none.
-  const char* word_ = nullptr;
-  std::int16_t wordLength_ = 0;
-  std::int16_t wordFor_ = -1;
   // The depth of '(' in the declaration: 1 from the '(' of the parameter list on, more only
   // inside a nested group.
   std::int16_t bracketDepth_ = 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a generator under valgrind memcheck on the largest legal specification: no errors, no
-# definitely lost bytes, and exactly six heap blocks more per declaration (the record's six
-# texts), so the reader itself takes no heap storage.
+# definitely lost bytes, and only the heap blocks of the texts' store more for 200 declarations
+# than for one: the store grows 64 KiB at a time, and the records' texts take about 256 KiB, so
+# at most five blocks more; the reader itself takes no heap storage.
 # usage: memcheck.sh GENERATOR MAKE_LARGEST_SPEC
 set -euo pipefail
 generator=$1 make_spec=$2
@@ -24,5 +25,5 @@ allocations() {
 one=$(allocations one.spec)
 largest=$(allocations largest.spec)
 echo "heap blocks: $one for one declaration, $largest for 200"
-[ $((largest - one)) -eq $((199 * 6)) ] || { echo "FAIL: not six blocks per declaration"; exit 1; }
+[ $((largest - one)) -le 5 ] || { echo "FAIL: more heap blocks than the texts' store takes"; exit 1; }
 echo "memcheck clean"
