@@ -1,6 +1,7 @@
 #include "rules/declaration_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -39,8 +40,32 @@ bool IsOneOf(std::string_view word, const Words& words) {
   return false;
 }
 
-// Blanks of C++ source: the reader's four, and vertical tab and form feed.
-bool IsSourceBlank(char c) { return IsBlank(c) || c == '\v' || c == '\f'; }
+// What a character may be in a parameter's text, as bits: a blank of C++ source (the reader's
+// four, and vertical tab and form feed), a character a type may end in before a name (a blank,
+// '*', '&' or '>'), the first letter of a qualifier.
+namespace text_class {
+enum : unsigned char { kSourceBlank = 1, kTypeEnd = 2, kQualifierStart = 4 };
+
+constexpr std::array<unsigned char, 256> MakeTable() {
+  std::array<unsigned char, 256> table{};
+  for (int c : {' ', '\t', '\n', '\r', '\v', '\f'}) table[c] |= kSourceBlank | kTypeEnd;
+  for (int c : {'*', '&', '>'}) table[c] |= kTypeEnd;
+  for (std::string_view q : kQualifiers) table[static_cast<unsigned char>(q[0])] |= kQualifierStart;
+  return table;
+}
+constexpr std::array<unsigned char, 256> kTable = MakeTable();
+
+constexpr bool Has(char c, unsigned char bits) {
+  return (kTable[static_cast<unsigned char>(c)] & bits) != 0;
+}
+}  // namespace text_class
+
+static_assert(text_class::Has('c', text_class::kQualifierStart) &&
+                  text_class::Has('t', text_class::kQualifierStart) &&
+                  !text_class::Has('i', text_class::kQualifierStart),
+              "the first letters come from the qualifier list");
+
+constexpr bool IsSourceBlank(char c) { return text_class::Has(c, text_class::kSourceBlank); }
 
 const ChannelRecord& Newest(const Declaration& d) { return d.table.records[d.table.count - 1]; }
 const ParameterFacts& Parameters(const Declaration& d) { return d.table.parameters; }
@@ -54,22 +79,6 @@ std::string_view TextBefore(const Parameter& p, std::string_view name) {
   return p.text.substr(0, static_cast<std::size_t>(name.data() - p.text.data()));
 }
 
-// The first letters of the qualifiers, as bits: a word that begins with another letter is
-// none, and most type words are ruled out by that one test.
-struct FirstLetters {
-  constexpr FirstLetters() {
-    for (std::string_view q : kQualifiers)
-      bits[static_cast<unsigned char>(q[0]) >> 5] |= 1u << (static_cast<unsigned char>(q[0]) & 31);
-  }
-  constexpr bool Has(char c) const {
-    return bits[static_cast<unsigned char>(c) >> 5] >> (static_cast<unsigned char>(c) & 31) & 1;
-  }
-  std::uint32_t bits[8] = {};
-};
-constexpr FirstLetters kQualifierStarts;
-static_assert(kQualifierStarts.Has('c') && kQualifierStarts.Has('t') && !kQualifierStarts.Has('i'),
-              "the first letters come from the qualifier list");
-
 // True when `text` holds nothing but blanks and qualifier words.
 bool OnlyQualifiers(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -77,7 +86,7 @@ bool OnlyQualifiers(std::string_view text) {
       ++i;
       continue;
     }
-    if (!kQualifierStarts.Has(text[i])) return false;
+    if (!text_class::Has(text[i], text_class::kQualifierStart)) return false;
     std::size_t end = i;
     while (end < text.size() && !IsSourceBlank(text[end])) ++end;
     if (!IsOneOf(text.substr(i, end - i), kQualifiers)) return false;
@@ -89,9 +98,8 @@ bool OnlyQualifiers(std::string_view text) {
 // True when a type stands in `before`, the text before a name: more than blanks and qualifier
 // words, and ending where a name may begin, in a blank, '*', '&' or '>'.
 bool IsTypeBefore(std::string_view before) {
-  if (before.empty()) return false;
-  char c = before.back();
-  return (IsSourceBlank(c) || c == '*' || c == '&' || c == '>') && !OnlyQualifiers(before);
+  return !before.empty() && text_class::Has(before.back(), text_class::kTypeEnd) &&
+         !OnlyQualifiers(before);
 }
 
 // The text between the parentheses of a parameter list, without the blanks at either end.
@@ -136,7 +144,9 @@ template <typename NameOf>
 void RefuseRepeated(int count, NameOf nameOf, Position at) {
   // The names seen so far, each in the first free slot of 128 from the one its hash gives:
   // a list holds at most 51.
-  std::string_view seen[128];
+  // A slot is read only once `used` marks it.
+  const char* seen[128];
+  std::size_t lengths[128];
   std::uint32_t hashes[128];
   bool used[128] = {};
   for (int i = 0; i < count; ++i) {
@@ -145,12 +155,13 @@ void RefuseRepeated(int count, NameOf nameOf, Position at) {
     if (name.empty()) continue;
     std::size_t slot = hash & 127;
     for (; used[slot]; slot = (slot + 1) & 127) {
-      if (hashes[slot] == hash && seen[slot] == name) {
+      if (hashes[slot] == hash && std::string_view(seen[slot], lengths[slot]) == name) {
         RefuseName(at, name, message::kDeclaredTwice);
       }
     }
     used[slot] = true;
-    seen[slot] = name;
+    seen[slot] = name.data();
+    lengths[slot] = name.size();
     hashes[slot] = hash;
   }
 }
@@ -467,7 +478,7 @@ bool ChannelNames::Contains(std::string_view name) const {
 
 void DeclarationChecker::Check(const ChannelTable& table, Position at) {
   for (; indexed_ < table.count - 1; ++indexed_) earlier_.Add(table.records[indexed_].name);
-  Declaration d = {table, earlier_, hub_, at};
+  Declaration d(table, earlier_, hub_, at);
   const ParameterFacts& parameters = table.parameters;
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;

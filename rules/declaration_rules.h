@@ -39,27 +39,32 @@ class ChannelNames {
 // program writes; the reader's position, on the declaration's ';', where a refusal is
 // reported; and, worked out once for every rule, the hash and the word bits of each
 // parameter's name, and the names no argument may take.
+// Each array is filled for the parameters, or as far as its count says, before a rule reads it.
 struct Declaration {
+  Declaration(const ChannelTable& parsed, const ChannelNames& before,
+              const HubDescription& written, Position position)
+      : table(parsed), earlier(before), hub(written), at(position) {}
+
   const ChannelTable& table;
   const ChannelNames& earlier;
   const HubDescription& hub;
   Position at;
-  std::uint32_t nameHashes[kMaxArguments + 1] = {};
-  unsigned nameBits[kMaxArguments + 1] = {};
+  std::uint32_t nameHashes[kMaxArguments + 1];
+  unsigned nameBits[kMaxArguments + 1];
   // The names no argument may take, a macro aside: the include guards, and where the hub passes
   // arguments on, the channel's name, its first member's (spelled out in `member`) and the
   // hub's locals. Bit n of `reservedLengths` is set where one of them has n characters, so that
   // most names are ruled out by their length; one of 64 or more always sets bit 63.
-  std::string_view reservedArguments[5] = {};
+  std::string_view reservedArguments[5];
   int reservedCount = 0;
   std::uint64_t reservedLengths = 0;
-  char member[kBufferSize + 64] = {};
+  char member[kBufferSize + 64];
   // The names the parameters declare, with their hashes and bits, worked out for the first
   // rule that reads them.
   mutable bool declaredKnown = false;
-  mutable std::string_view declared[kMaxArguments + 1] = {};
-  mutable std::uint32_t declaredHashes[kMaxArguments + 1] = {};
-  mutable unsigned declaredBits[kMaxArguments + 1] = {};
+  mutable std::string_view declared[kMaxArguments + 1];
+  mutable std::uint32_t declaredHashes[kMaxArguments + 1];
+  mutable unsigned declaredBits[kMaxArguments + 1];
 };
 
 // Checks each declaration of one run as soon as it is parsed.
