@@ -81,25 +81,28 @@ std::string_view TextBefore(const Parameter& p, std::string_view name) {
 
 // True when `text` holds nothing but blanks and qualifier words.
 bool OnlyQualifiers(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    if (IsSourceBlank(text[i])) {
-      ++i;
-      continue;
-    }
+  for (std::size_t i = 0, n = text.size();;) {
+    while (i < n && IsSourceBlank(text[i])) ++i;
+    if (i == n) return true;
     if (!text_class::Has(text[i], text_class::kQualifierStart)) return false;
-    std::size_t end = i;
-    while (end < text.size() && !IsSourceBlank(text[end])) ++end;
+    std::size_t end = i + 1;
+    while (end < n && !IsSourceBlank(text[end])) ++end;
     if (!IsOneOf(text.substr(i, end - i), kQualifiers)) return false;
     i = end;
   }
-  return true;
 }
 
 // True when a type stands in `before`, the text before a name: more than blanks and qualifier
 // words, and ending where a name may begin, in a blank, '*', '&' or '>'.
-bool IsTypeBefore(std::string_view before) {
-  return !before.empty() && text_class::Has(before.back(), text_class::kTypeEnd) &&
-         !OnlyQualifiers(before);
+inline bool IsTypeBefore(std::string_view before) {
+  if (before.empty() || !text_class::Has(before.back(), text_class::kTypeEnd)) return false;
+  // Most types begin with a word that is no qualifier: the first letter tells.
+  std::size_t first = 0;
+  while (first < before.size() && IsSourceBlank(before[first])) ++first;
+  if (first < before.size() && !text_class::Has(before[first], text_class::kQualifierStart)) {
+    return true;
+  }
+  return !OnlyQualifiers(before.substr(first));
 }
 
 // The text between the parentheses of a parameter list, without the blanks at either end.
@@ -419,6 +422,7 @@ void RefuseUnreturnableDefault(const Declaration& d) {
 }
 
 void RefuseDefaultsBeforeOthers(const Declaration& d) {
+  if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
   const ParameterFacts& parameters = Parameters(d);
   bool defaulted = false;
   for (int i = 0; i < parameters.count; ++i) {

@@ -151,13 +151,15 @@ const char* SpecReader::NextNumber(std::int16_t* length) {
 }
 
 const char* SpecReader::NameBefore(std::int16_t* length) const {
-  const char* end = SkipSpacesBack(buffer_, buffer_ + position_);
-  while (end > buffer_ && IsBlank(end[-1])) --end;  // now one past the name, if there is one
-  *length = 0;
-  if (end == buffer_) return buffer_;
+  const char* end = buffer_ + position_;
+  if (end > buffer_ && !IsIdentifierChar(end[-1])) {
+    end = SkipSpacesBack(buffer_, end);
+    while (end > buffer_ && IsBlank(end[-1])) --end;  // now one past the name, if there is one
+  }
   const char* start = end;
   while (start > buffer_ && IsIdentifierChar(start[-1])) --start;
   *length = static_cast<std::int16_t>(end - start);
+  if (end == buffer_) return buffer_;
   return *length == 0 ? end - 1 : start;
 }
 
