@@ -142,30 +142,30 @@ bool Holds(const char* text, char first, const char* seconds) {
 }
 
 // Refuses the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
-// parameter i's name and sets its hash.
+// parameter i's name and sets its WordKey.
 template <typename NameOf>
 void RefuseRepeated(int count, NameOf nameOf, Position at) {
-  // The names seen so far, each in the first free slot of 128 from the one its hash gives:
+  // The names seen so far, each in the first free slot of 128 from the one its key gives:
   // a list holds at most 51.
   // A slot is read only once `used` marks it.
   const char* seen[128];
   std::size_t lengths[128];
-  std::uint32_t hashes[128];
+  std::uint32_t keys[128];
   bool used[128] = {};
   for (int i = 0; i < count; ++i) {
-    std::uint32_t hash = 0;
-    std::string_view name = nameOf(i, &hash);
+    std::uint32_t key = 0;
+    std::string_view name = nameOf(i, &key);
     if (name.empty()) continue;
-    std::size_t slot = hash & 127;
+    std::size_t slot = key & 127;
     for (; used[slot]; slot = (slot + 1) & 127) {
-      if (hashes[slot] == hash && std::string_view(seen[slot], lengths[slot]) == name) {
+      if (keys[slot] == key && std::string_view(seen[slot], lengths[slot]) == name) {
         RefuseName(at, name, message::kDeclaredTwice);
       }
     }
     used[slot] = true;
     seen[slot] = name.data();
     lengths[slot] = name.size();
-    hashes[slot] = hash;
+    keys[slot] = key;
   }
 }
 
@@ -347,13 +347,13 @@ void RefuseInvalidArgumentNames(const Declaration& d) {
 
 // The name parameter i declares, as the roster hub's interface class reads it: the word before
 // its default value, or at its end, where a type stands before it; empty where it declares
-// none, as in "(unsigned int)" or "(std::string)". Sets the word's bits and hash.
-std::string_view DeclaredName(const Declaration& d, int i, unsigned* bits, std::uint32_t* hash) {
+// none, as in "(unsigned int)" or "(std::string)". Sets the word's bits and WordKey.
+std::string_view DeclaredName(const Declaration& d, int i, unsigned* bits, std::uint32_t* key) {
   const Parameter& p = Parameters(d).items[i];
   std::string_view name = p.declared;
   bool same = name.data() == p.name.data() && name.size() == p.name.size();
-  *hash = same ? d.nameHashes[i] : WordHash(name);
-  *bits = same ? d.nameBits[i] : WordBits(name, *hash);
+  *key = same ? d.nameKeys[i] : WordKey(name);
+  *bits = same ? d.nameBits[i] : WordBits(name, *key);
   // Every word that ends a type is a keyword.
   if (name.empty() || ((*bits & word::kKeyword) && IsOneOf(name, kTypeEndings))) return {};
   return IsTypeBefore(TextBefore(p, name)) ? name : std::string_view();
@@ -363,7 +363,7 @@ std::string_view DeclaredName(const Declaration& d, int i, unsigned* bits, std::
 void KnowDeclaredNames(const Declaration& d) {
   if (d.declaredKnown) return;
   for (int i = 0; i < Parameters(d).count; ++i) {
-    d.declared[i] = DeclaredName(d, i, &d.declaredBits[i], &d.declaredHashes[i]);
+    d.declared[i] = DeclaredName(d, i, &d.declaredBits[i], &d.declaredKeys[i]);
   }
   d.declaredKnown = true;
 }
@@ -394,8 +394,8 @@ void RefuseRepeatedArgumentNames(const Declaration& d) {
   const ParameterFacts& parameters = Parameters(d);
   RefuseRepeated(
       parameters.count,
-      [&](int i, std::uint32_t* hash) {
-        *hash = d.nameHashes[i];
+      [&](int i, std::uint32_t* key) {
+        *key = d.nameKeys[i];
         return parameters.items[i].name;
       },
       d.at);
@@ -405,8 +405,8 @@ void RefuseRepeatedDeclaredNames(const Declaration& d) {
   KnowDeclaredNames(d);
   RefuseRepeated(
       Parameters(d).count,
-      [&](int i, std::uint32_t* hash) {
-        *hash = d.declaredHashes[i];
+      [&](int i, std::uint32_t* key) {
+        *key = d.declaredKeys[i];
         return d.declared[i];
       },
       d.at);
@@ -486,8 +486,8 @@ void DeclarationChecker::Check(const ChannelTable& table, Position at) {
   const ParameterFacts& parameters = table.parameters;
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;
-    d.nameHashes[i] = WordHash(name);
-    d.nameBits[i] = WordBits(name, d.nameHashes[i]);
+    d.nameKeys[i] = WordKey(name);
+    d.nameBits[i] = WordBits(name, d.nameKeys[i]);
   }
   SetReservedArguments(&d);
   for (const Rule& rule : kRules) {

@@ -37,7 +37,7 @@ class ChannelNames {
 // What a rule reads: the declaration just parsed, the newest record of `table`, with its
 // parameter list as the parser saw it; the names of the channels before it; the hub the
 // program writes; the reader's position, on the declaration's ';', where a refusal is
-// reported; and, worked out once for every rule, the hash and the word bits of each
+// reported; and, worked out once for every rule, the WordKey and the word bits of each
 // parameter's name, and the names no argument may take.
 // Each array is filled for the parameters, or as far as its count says, before a rule reads it.
 struct Declaration {
@@ -49,7 +49,7 @@ struct Declaration {
   const ChannelNames& earlier;
   const HubDescription& hub;
   Position at;
-  std::uint32_t nameHashes[kMaxArguments + 1];
+  std::uint32_t nameKeys[kMaxArguments + 1];
   unsigned nameBits[kMaxArguments + 1];
   // The names no argument may take, a macro aside: the include guards, and where the hub passes
   // arguments on, the channel's name, its first member's (spelled out in `member`) and the
@@ -59,11 +59,11 @@ struct Declaration {
   int reservedCount = 0;
   std::uint64_t reservedLengths = 0;
   char member[kBufferSize + 64];
-  // The names the parameters declare, with their hashes and bits, worked out for the first
+  // The names the parameters declare, with their keys and bits, worked out for the first
   // rule that reads them.
   mutable bool declaredKnown = false;
   mutable std::string_view declared[kMaxArguments + 1];
-  mutable std::uint32_t declaredHashes[kMaxArguments + 1];
+  mutable std::uint32_t declaredKeys[kMaxArguments + 1];
   mutable unsigned declaredBits[kMaxArguments + 1];
 };
 

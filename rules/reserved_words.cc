@@ -140,14 +140,15 @@ struct WordTable {
       entries[slot] = static_cast<std::uint16_t>(k);
     }
     bits[slot] = static_cast<unsigned char>(bits[slot] | EntryAt(k).bits);
-    filter[FilterBit(hash) / 64] |= std::uint64_t{1} << (FilterBit(hash) % 64);
+    std::uint32_t key = WordKey(name);
+    filter[FilterBit(key) / 64] |= std::uint64_t{1} << (FilterBit(key) % 64);
   }
-  // One bit for each value of the hash's top bits that a word of the table has: most words
+  // One bit for each value of the WordKey's top bits that a word of the table has: most words
   // that are in none of the lists are ruled out by that one bit.
   static constexpr std::size_t kFilterBits = 1 << 17;
-  static constexpr std::size_t FilterBit(std::uint32_t hash) { return hash >> (32 - 17); }
-  constexpr bool MayHold(std::uint32_t hash) const {
-    return filter[FilterBit(hash) / 64] >> (FilterBit(hash) % 64) & 1;
+  static constexpr std::size_t FilterBit(std::uint32_t key) { return key >> (32 - 17); }
+  constexpr bool MayHold(std::uint32_t key) const {
+    return filter[FilterBit(key) / 64] >> (FilterBit(key) % 64) & 1;
   }
   constexpr unsigned Find(std::string_view w, std::uint32_t hash) const {
     unsigned char tag = Tag(hash);
@@ -185,15 +186,13 @@ static_assert((kWords.Find("NULL", WordHash("NULL")) & kRenames) &&
 namespace {
 
 // The table's probe, apart, so that the filter's test before it takes no registers to save.
-[[gnu::noinline]] unsigned FindInTable(std::string_view w, std::uint32_t hash) {
-  return kWords.Find(w, hash);
-}
+[[gnu::noinline]] unsigned FindInTable(std::string_view w) { return kWords.Find(w, WordHash(w)); }
 
 }  // namespace
 
-unsigned WordBits(std::string_view w) { return WordBits(w, WordHash(w)); }
-unsigned WordBits(std::string_view w, std::uint32_t hash) {
-  return kWords.MayHold(hash) ? FindInTable(w, hash) : 0;
+unsigned WordBits(std::string_view w) { return WordBits(w, WordKey(w)); }
+unsigned WordBits(std::string_view w, std::uint32_t key) {
+  return kWords.MayHold(key) ? FindInTable(w) : 0;
 }
 
 }  // namespace hubgen

@@ -20,11 +20,23 @@ enum : unsigned {
 // name, so it may take no word with kKeyword, kDeclared or kMacro; an argument is replaced
 // where its name has kRenames.
 unsigned WordBits(std::string_view w);
-// The same for a word whose WordHash the caller has already.
-unsigned WordBits(std::string_view w, std::uint32_t hash);
+// The same for a word whose WordKey the caller has already.
+unsigned WordBits(std::string_view w, std::uint32_t key);
 
-// The hash WordBits looks words up by (32-bit FNV-1a), for callers that key tables of their
-// own by it too.
+// A quick key of a word, from its length and three of its characters, with no pass over it:
+// words that differ in those differ in it, most others share it. WordBits rules out most words
+// by their key before it hashes them whole; callers may key tables of their own by it.
+constexpr std::uint32_t WordKey(std::string_view w) {
+  if (w.empty()) return 0;
+  auto at = [w](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(w[i])); };
+  std::uint32_t key = static_cast<std::uint32_t>(w.size()) * 0x9E3779B1u;
+  key ^= at(0) * 0x85EBCA77u;
+  key ^= at(w.size() / 2) * 0xC2B2AE3Du;
+  key ^= at(w.size() - 1) * 0x27D4EB2Fu;
+  return key ^ (key >> 15);
+}
+
+// A hash of the whole word (32-bit FNV-1a), for tables keyed by it.
 constexpr std::uint32_t WordHash(std::string_view w) {
   std::uint32_t hash = 2166136261u;
   for (char c : w) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
