@@ -321,11 +321,7 @@ void RefuseRvalueReferences(const Declaration& d) {
 }
 
 void RefuseDividedTemplates(const Declaration& d) {
-  const ParameterFacts& parameters = Parameters(d);
-  for (int i = 0; i < parameters.count; ++i) {
-    const Parameter& p = parameters.items[i];
-    if (p.angles != 0 || p.anglesBelowZero) SyntaxErrorAt(d.at, message::kDividedTemplate);
-  }
+  if (Parameters(d).anglesUnpaired) SyntaxErrorAt(d.at, message::kDividedTemplate);
 }
 
 void RefuseUnnamedParameter(const Declaration& d) {

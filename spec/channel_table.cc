@@ -62,8 +62,12 @@ void ParseTypeAndName(SpecReader* reader, TextStore* texts, ChannelRecord* recor
 }
 
 // True when, counting '(' up and ')' down from `open`, the count first comes back to 0 at
-// `close`. Finds the parentheses with memchr: a list holds few, and blanks pad it.
+// `close`. Finds the parentheses with memchr: a list holds few, and blanks pad it. Without a '('
+// inside, the list ends at its first ')', which brings the count back to 0.
 bool Balanced(const char* open, const char* close) {
+  if (std::memchr(open + 1, '(', static_cast<std::size_t>(close - open - 1)) == nullptr) {
+    return true;
+  }
   const char* end = close + 1;
   int depth = 0;
   for (const char* p = open; p < end; ++p) {
@@ -81,46 +85,6 @@ bool Balanced(const char* open, const char* close) {
   return false;
 }
 
-// What a top-level token of a parameter tells the checks: its default value, its angle
-// brackets, an rvalue reference.
-void NoteToken(SpecReader* reader, const char* token, const char** ampersand, Parameter* p,
-               ParameterFacts* facts) {
-  switch (*token) {
-    case '=':
-      if (p->declared.data() == nullptr) {
-        std::int16_t length = 0;
-        const char* name = reader->NameBefore(&length);
-        p->declared = std::string_view(name, length > 0 ? length : 0);
-      }
-      break;
-    case '<':
-      ++p->angles;
-      break;
-    case '>':
-      if (--p->angles < 0) p->anglesBelowZero = true;
-      break;
-    case '&':
-      if (*ampersand == token - 1) facts->rvalueReference = true;
-      *ampersand = token;
-      break;
-  }
-}
-
-// Starts a parameter: its text and name are set where it ends.
-void StartParameter(Parameter* p) {
-  p->declared = std::string_view();
-  p->angles = 0;
-  p->anglesBelowZero = false;
-}
-
-// Ends the parameter whose text runs from `start` to `end`, with `name` before its end.
-void EndParameter(Parameter* p, const char* start, const char* end, const char* name,
-                  std::int16_t nameLength) {
-  p->text = std::string_view(start, static_cast<std::size_t>(end - start));
-  p->name = std::string_view(name, nameLength > 0 ? nameLength : 0);
-  if (p->declared.data() == nullptr) p->declared = p->name;
-}
-
 // parameters: '(' [parameter {',' parameter}] ')', where each name ends its parameter and a
 // sole parameter may have none
 void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record,
@@ -131,41 +95,60 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
   ArgumentList arguments;
   arguments.reader = reader;
   arguments.count = 0;
-  facts->count = 0;
-  facts->rvalueReference = false;
+  int count = 0;
+  bool rvalueReference = false;
+  bool anglesUnpaired = false;
   const char* ampersand = nullptr;
   const char* start = open + 1;
-  Parameter* p = &facts->items[0];
-  StartParameter(p);
-  // Only the tokens that end a parameter or that NoteToken notes matter here.
-  const char* token = NextListTokenOrFail(reader, &length);
   for (;;) {
-    while (*token != ')' && *token != ',') {
-      NoteToken(reader, token, &ampersand, p, facts);
-      token = NextListTokenOrFail(reader, &length);
+    // One parameter. Only the tokens that end it matter here, and those that tell the checks of
+    // its default value, its angle brackets and an rvalue reference.
+    const char* declared = nullptr;
+    std::int16_t declaredLength = 0;
+    int angles = 0;
+    const char* token = NextListTokenOrFail(reader, &length);
+    for (; *token != ')' && *token != ','; token = NextListTokenOrFail(reader, &length)) {
+      switch (*token) {
+        case '=':
+          if (declared == nullptr) declared = reader->NameBefore(&declaredLength);
+          break;
+        case '<':
+          ++angles;
+          break;
+        case '>':
+          if (--angles < 0) anglesUnpaired = true;
+          break;
+        case '&':
+          if (ampersand == token - 1) rvalueReference = true;
+          ampersand = token;
+          break;
+      }
     }
-    if (*token == ')') break;
+    anglesUnpaired = anglesUnpaired || angles != 0;
     std::int16_t nameLength = 0;
     const char* name = reader->NameBefore(&nameLength);
+    Parameter& p = facts->items[count++];
+    p.text = std::string_view(start, static_cast<std::size_t>(token - start));
+    p.name = std::string_view(name, static_cast<std::size_t>(nameLength));
+    p.declared = declared == nullptr ? p.name
+                                     : std::string_view(declared, static_cast<std::size_t>(declaredLength));
+    if (*token == ')') {
+      ClearVoidName(name, &nameLength);
+      if (nameLength != 0) {
+        arguments.AddArgument(name, nameLength);
+      } else if (arguments.count > 0) {
+        SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
+      }
+      break;
+    }
     if (nameLength == 0) SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
     arguments.AddArgument(name, nameLength);
-    EndParameter(p, start, token, name, nameLength);
     start = token + 1;
-    p = &facts->items[++facts->count];
-    StartParameter(p);
-    token = NextListTokenOrFail(reader, &length);
   }
-  const char* close = token;
-  std::int16_t nameLength = 0;
-  const char* name = reader->NameBefore(&nameLength);
-  EndParameter(p, start, close, name, nameLength);
-  ++facts->count;
-  ClearVoidName(name, &nameLength);
-  if (nameLength != 0) {
-    arguments.AddArgument(name, nameLength);
-  } else if (arguments.count > 0) {
-    SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
-  }
+  const char* close = start + facts->items[count - 1].text.size();
+  facts->count = static_cast<std::int16_t>(count);
+  facts->rvalueReference = rvalueReference;
+  facts->anglesUnpaired = anglesUnpaired;
   std::size_t size = static_cast<std::size_t>(close - open) + 1;
   facts->holdsNul = std::memchr(open, '\0', size) != nullptr;
   facts->balanced = !facts->holdsNul && Balanced(open, close);

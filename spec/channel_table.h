@@ -33,10 +33,6 @@ struct Parameter {
   // The identifier before its first '=' outside nested groups, its default value; `name`
   // where it has none. May be empty.
   std::string_view declared;
-  // '<' counted up and '>' down outside nested groups: the count at its end, and whether it
-  // went below 0 on the way.
-  std::int16_t angles;
-  bool anglesBelowZero;
 };
 
 // What the parser saw of the newest declaration's parameter list, for the checks that follow
@@ -51,6 +47,9 @@ struct ParameterFacts {
   bool balanced;
   // "&&" stands outside the nested groups.
   bool rvalueReference;
+  // In some parameter, counting '<' up and '>' down outside nested groups, the count went below
+  // 0 or is not 0 at its end.
+  bool anglesUnpaired;
 };
 
 // All channels of one specification, in file order. Owns the texts of its records.

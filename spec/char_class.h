@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hubgen {
 namespace char_class {
 enum : unsigned char { kBlank = 1, kIdentifierStart = 2, kDigit = 4 };
@@ -52,9 +56,17 @@ inline const char* SkipSpaces(const char* p, const char* end) {
   return p;
 }
 
-// Steps back from `p` over the spaces before it, eight at a time, as far as `begin`: padding is
-// the longest stretch of a specification. Stops at a group of eight that is not all spaces.
+// Steps back from `p` over the spaces before it, sixteen or eight at a time, as far as `begin`:
+// padding is the longest stretch of a specification. Stops at a group of eight that is not all
+// spaces.
 inline const char* SkipSpacesBack(const char* begin, const char* p) {
+#if defined(__SSE2__)
+  const __m128i spaces = _mm_set1_epi8(' ');
+  for (; p - begin >= 16; p -= 16) {
+    __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 16));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, spaces)) != 0xFFFF) break;
+  }
+#endif
   constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
   for (std::uint64_t eight; p - begin >= 8; p -= 8) {
     std::memcpy(&eight, p - 8, 8);

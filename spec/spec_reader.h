@@ -91,8 +91,9 @@ class SpecReader {
   // character it looks at), tokenLength_ that token's length, fillCount_ the number of
   // characters read, and staged_ that of the characters in the buffer; the source has handed
   // out the characters read, and holds the staged ones as its next. A NUL always follows the
-  // staged characters, so that a scan over them needs no test of its end at each character.
-  char buffer_[kBufferSize + 1] = {};
+  // staged characters, so that a scan over them needs no test of its end at each character, and
+  // 16 bytes more than the characters are kept, so that a scan may read 16 at a time.
+  char buffer_[kBufferSize + 16] = {};
   std::int16_t position_ = 0;
   std::int16_t tokenLength_ = 0;
   std::int16_t fillCount_ = 0;
