@@ -75,6 +75,35 @@ inline const char* SkipSpacesBack(const char* begin, const char* p) {
   return p;
 }
 
+// The first of the characters ",)=<>&(" and NUL at or after `p`. A NUL must follow `p`, and the
+// 16 bytes from each 16th one after `p` up to it must be readable: the reader's buffer keeps 16
+// bytes more than it fills.
+inline const char* FindListStop(const char* p) {
+#if defined(__SSE2__)
+  // Sixteen characters a step: a parameter of a list is about ten, and padding runs to hundreds.
+  // '(' and ')' differ in their last bit only, and "<=>" are three characters in a row.
+  const __m128i lastBit = _mm_set1_epi8(1);
+  const __m128i parenthesis = _mm_set1_epi8(')');
+  const __m128i less = _mm_set1_epi8('<');
+  const __m128i two = _mm_set1_epi8(2);
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i ampersand = _mm_set1_epi8('&');
+  const __m128i zero = _mm_setzero_si128();
+  for (;; p += 16) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i found = _mm_cmpeq_epi8(_mm_or_si128(c, lastBit), parenthesis);
+    __m128i beyondLess = _mm_subs_epu8(_mm_sub_epi8(c, less), two);  // 0 for '<', '=' and '>'
+    found = _mm_or_si128(found, _mm_cmpeq_epi8(beyondLess, zero));
+    found = _mm_or_si128(found, _mm_cmpeq_epi8(c, comma));
+    found = _mm_or_si128(found, _mm_cmpeq_epi8(c, ampersand));
+    found = _mm_or_si128(found, _mm_cmpeq_epi8(c, zero));
+    if (int mask = _mm_movemask_epi8(found)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#else
+  return p + std::strcspn(p, ",)=<>&(");
+#endif
+}
+
 }  // namespace hubgen
 
 #endif  // HUBGEN_SPEC_CHAR_CLASS_H_

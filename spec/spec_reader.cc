@@ -7,10 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace hubgen {
 
 void SpecReader::Open(const char* name) {
@@ -100,56 +96,7 @@ constexpr bool IsListStop(char c) {
   return c == ',' || c == ')' || c == '=' || c == '<' || c == '>' || c == '&';
 }
 
-// The first of the characters ",)=<>&(" and NUL at or after `p`. A NUL must follow `p`, and the
-// 16 bytes from each 16th one after `p` up to it must be readable: the reader's buffer keeps 16
-// bytes more than it fills.
-inline const char* FindListStop(const char* p) {
-#if defined(__SSE2__)
-  // Sixteen characters a step: a parameter of a list is about ten, and padding runs to hundreds.
-  // '(' and ')' differ in their last bit only, and "<=>" are three characters in a row.
-  const __m128i lastBit = _mm_set1_epi8(1);
-  const __m128i parenthesis = _mm_set1_epi8(')');
-  const __m128i less = _mm_set1_epi8('<');
-  const __m128i two = _mm_set1_epi8(2);
-  const __m128i comma = _mm_set1_epi8(',');
-  const __m128i ampersand = _mm_set1_epi8('&');
-  const __m128i zero = _mm_setzero_si128();
-  for (;; p += 16) {
-    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i found = _mm_cmpeq_epi8(_mm_or_si128(c, lastBit), parenthesis);
-    __m128i beyondLess = _mm_subs_epu8(_mm_sub_epi8(c, less), two);  // 0 for '<', '=' and '>'
-    found = _mm_or_si128(found, _mm_cmpeq_epi8(beyondLess, zero));
-    found = _mm_or_si128(found, _mm_cmpeq_epi8(c, comma));
-    found = _mm_or_si128(found, _mm_cmpeq_epi8(c, ampersand));
-    found = _mm_or_si128(found, _mm_cmpeq_epi8(c, zero));
-    if (int mask = _mm_movemask_epi8(found)) return p + __builtin_ctz(static_cast<unsigned>(mask));
-  }
-#else
-  return p + std::strcspn(p, ",)=<>&(");
-#endif
-}
-
 }  // namespace
-
-// The tokens NextToken would step over before a list token hold none of its characters, and no
-// '(': outside groups, the next list token is the next of those characters. The staged
-// characters are searched for it in place; where a '(' comes first, or the staged characters
-// end, NextToken reads on token by token. The NUL kept after the staged characters ends the
-// search there; a NUL among them is a token of its own, stepped over.
-const char* SpecReader::NextListToken(std::int16_t* length) {
-  const char* p = buffer_ + position_ + tokenLength_;
-  const char* const end = buffer_ + staged_;
-  for (;;) {
-    p = FindListStop(p);
-    if (*p != '\0' || p == end) break;
-    ++p;
-  }
-  if (*p == '(' || p == end) return NextTokenToListStop(length);
-  position_ = static_cast<std::int16_t>(p - buffer_);
-  source_.Take(static_cast<std::size_t>(position_ + 1 - fillCount_));
-  fillCount_ = static_cast<std::int16_t>(position_ + 1);
-  return Token(1, length);
-}
 
 const char* SpecReader::NextTokenToListStop(std::int16_t* length) {
   for (;;) {
@@ -181,19 +128,6 @@ const char* SpecReader::NextNumber(std::int16_t* length) {
   int end = RunEnd<IsDigit>(position_ + 1);
   if (end < 0) return nullptr;
   return Token(end - position_, length);
-}
-
-const char* SpecReader::NameBefore(std::int16_t* length) const {
-  const char* end = buffer_ + position_;
-  if (end > buffer_ && !IsIdentifierChar(end[-1])) {
-    end = SkipSpacesBack(buffer_, end);
-    while (end > buffer_ && IsBlank(end[-1])) --end;  // now one past the name, if there is one
-  }
-  const char* start = end;
-  while (start > buffer_ && IsIdentifierChar(start[-1])) --start;
-  *length = static_cast<std::int16_t>(end - start);
-  if (end == buffer_) return buffer_;
-  return *length == 0 ? end - 1 : start;
 }
 
 }  // namespace hubgen

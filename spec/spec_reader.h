@@ -103,6 +103,41 @@ class SpecReader {
   std::int16_t bracketDepth_ = 0;
 };
 
+// The tokens NextToken would step over before a list token hold none of its characters, and no
+// '(': outside groups, the next list token is the next of those characters. The staged
+// characters are searched for it in place; where a '(' comes first, or the staged characters
+// end, NextToken reads on token by token. The NUL kept after the staged characters ends the
+// search there; a NUL among them is a token of its own, stepped over.
+inline const char* SpecReader::NextListToken(std::int16_t* length) {
+  const char* p = buffer_ + position_ + tokenLength_;
+  const char* const end = buffer_ + staged_;
+  for (;;) {
+    p = FindListStop(p);
+    if (*p != '\0' || p == end) break;
+    ++p;
+  }
+  if (*p == '(' || p == end) return NextTokenToListStop(length);
+  position_ = static_cast<std::int16_t>(p - buffer_);
+  source_.Take(static_cast<std::size_t>(position_ + 1 - fillCount_));
+  fillCount_ = static_cast<std::int16_t>(position_ + 1);
+  tokenLength_ = 1;
+  *length = 1;
+  return p;
+}
+
+inline const char* SpecReader::NameBefore(std::int16_t* length) const {
+  const char* end = buffer_ + position_;
+  if (end > buffer_ && !IsIdentifierChar(end[-1])) {
+    end = SkipSpacesBack(buffer_, end);
+    while (end > buffer_ && IsBlank(end[-1])) --end;  // now one past the name, if there is one
+  }
+  const char* start = end;
+  while (start > buffer_ && IsIdentifierChar(start[-1])) --start;
+  *length = static_cast<std::int16_t>(end - start);
+  if (end == buffer_) return buffer_;
+  return *length == 0 ? end - 1 : start;
+}
+
 }  // namespace hubgen
 
 #endif  // HUBGEN_SPEC_SPEC_READER_H_
