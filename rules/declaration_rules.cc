@@ -145,27 +145,23 @@ bool Holds(const char* text, char first, const char* seconds) {
 // parameter i's name and sets its WordKey.
 template <typename NameOf>
 void RefuseRepeated(int count, NameOf nameOf, Position at) {
-  // The names seen so far, each in the first free slot of 128 from the one its key gives:
-  // a list holds at most 51.
-  // A slot is read only once `used` marks it.
-  const char* seen[128];
-  std::size_t lengths[128];
-  std::uint32_t keys[128];
-  bool used[128] = {};
+  // One bit for each value of a key's low bits that a name before has: a name whose bit is
+  // clear repeats none of them, and only one whose bit is set is compared with them.
+  constexpr unsigned kBits = 1024;
+  std::uint64_t keyBits[kBits / 64] = {};
   for (int i = 0; i < count; ++i) {
     std::uint32_t key = 0;
     std::string_view name = nameOf(i, &key);
     if (name.empty()) continue;
-    std::size_t slot = key & 127;
-    for (; used[slot]; slot = (slot + 1) & 127) {
-      if (keys[slot] == key && std::string_view(seen[slot], lengths[slot]) == name) {
-        RefuseName(at, name, message::kDeclaredTwice);
+    std::uint64_t& word = keyBits[key % kBits / 64];
+    std::uint64_t bit = std::uint64_t{1} << (key % 64);
+    if (word & bit) {
+      for (int j = 0; j < i; ++j) {
+        std::uint32_t before = 0;
+        if (nameOf(j, &before) == name) RefuseName(at, name, message::kDeclaredTwice);
       }
     }
-    used[slot] = true;
-    seen[slot] = name.data();
-    lengths[slot] = name.size();
-    keys[slot] = key;
+    word |= bit;
   }
 }
 

@@ -25,11 +25,12 @@ constexpr auto NextTokenOrFail = &ReadOrFail<&SpecReader::NextToken>;
 constexpr auto NextListTokenOrFail = &ReadOrFail<&SpecReader::NextListToken>;
 constexpr auto NextNumberOrFail = &ReadOrFail<&SpecReader::NextNumber>;
 
-// Makes `record->callArguments` from the names of `arguments`.
+// Makes `record->callArguments` from the names of `arguments`: written out here first, then
+// copied into storage of its own.
 void BuildCallArguments(TextStore* texts, ChannelRecord* record, const ArgumentList& arguments) {
-  std::size_t size = 3;  // the parentheses and the terminator
-  for (int i = 0; i < arguments.count; ++i) size += arguments.entries[i].length + 2;
-  char* text = texts->Allocate(size);
+  // The names stand apart in the reader's buffer, so they take at most its size; then two
+  // characters before each name but the first, and the parentheses.
+  char text[kBufferSize + 2 * kMaxArguments + 2];
   char* end = text;
   *end++ = '(';
   for (int i = 0; i < arguments.count; ++i) {
@@ -37,8 +38,7 @@ void BuildCallArguments(TextStore* texts, ChannelRecord* record, const ArgumentL
     end = CopyBytes(end, arguments.entries[i].text, arguments.entries[i].length);
   }
   *end++ = ')';
-  *end = '\0';
-  record->callArguments = text;
+  DupText(texts, &record->callArguments, text, static_cast<int>(end - text));
 }
 
 // type and name: keyword ['&' | '*'] name, or a name alone, which returns void
