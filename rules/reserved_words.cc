@@ -1,5 +1,6 @@
 #include "rules/reserved_words.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -140,15 +141,8 @@ struct WordTable {
       entries[slot] = static_cast<std::uint16_t>(k);
     }
     bits[slot] = static_cast<unsigned char>(bits[slot] | EntryAt(k).bits);
-    std::uint32_t key = WordKey(name);
-    filter[FilterBit(key) / 64] |= std::uint64_t{1} << (FilterBit(key) % 64);
-  }
-  // One bit for each value of the WordKey's top bits that a word of the table has: most words
-  // that are in none of the lists are ruled out by that one bit.
-  static constexpr std::size_t kFilterBits = 1 << 17;
-  static constexpr std::size_t FilterBit(std::uint32_t key) { return key >> (32 - 17); }
-  constexpr bool MayHold(std::uint32_t key) const {
-    return filter[FilterBit(key) / 64] >> (FilterBit(key) % 64) & 1;
+    std::size_t bit = word_filter::BitOf(WordKey(name));
+    filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
   constexpr unsigned Find(std::string_view w, std::uint32_t hash) const {
     unsigned char tag = Tag(hash);
@@ -165,7 +159,7 @@ struct WordTable {
   unsigned char tags[kSlots] = {};
   unsigned char bits[kSlots] = {};
   std::uint16_t entries[kSlots] = {};
-  std::uint64_t filter[kFilterBits / 64] = {};
+  std::array<std::uint64_t, word_filter::kBits / 64> filter = {};
   std::size_t used = 0;
 };
 
@@ -183,16 +177,9 @@ static_assert((kWords.Find("NULL", WordHash("NULL")) & kRenames) &&
 
 }  // namespace
 
-namespace {
-
-// The table's probe, apart, so that the filter's test before it takes no registers to save.
-[[gnu::noinline]] unsigned FindInTable(std::string_view w) { return kWords.Find(w, WordHash(w)); }
-
-}  // namespace
+constexpr std::array<std::uint64_t, word_filter::kBits / 64> word_filter::kListed = kWords.filter;
 
 unsigned WordBits(std::string_view w) { return WordBits(w, WordKey(w)); }
-unsigned WordBits(std::string_view w, std::uint32_t key) {
-  return kWords.MayHold(key) ? FindInTable(w) : 0;
-}
+unsigned ListedWordBits(std::string_view w) { return kWords.Find(w, WordHash(w)); }
 
 }  // namespace hubgen

@@ -1,6 +1,8 @@
 #ifndef HUBGEN_RULES_RESERVED_WORDS_H_
 #define HUBGEN_RULES_RESERVED_WORDS_H_
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -21,7 +23,7 @@ enum : unsigned {
 // where its name has kRenames.
 unsigned WordBits(std::string_view w);
 // The same for a word whose WordKey the caller has already.
-unsigned WordBits(std::string_view w, std::uint32_t key);
+inline unsigned WordBits(std::string_view w, std::uint32_t key);
 
 // A quick key of a word, from its length and three of its characters, with no pass over it:
 // words that differ in those differ in it, most others share it. WordBits rules out most words
@@ -34,6 +36,22 @@ constexpr std::uint32_t WordKey(std::string_view w) {
   key ^= at(w.size() / 2) * 0xC2B2AE3Du;
   key ^= at(w.size() - 1) * 0x27D4EB2Fu;
   return key ^ (key >> 15);
+}
+
+// One bit for each value of a WordKey's top bits that a word of the lists has: most words that
+// are in none of them are ruled out by that one bit, with no hash of the whole word.
+namespace word_filter {
+constexpr std::size_t kBits = std::size_t{1} << 17;
+constexpr std::size_t BitOf(std::uint32_t key) { return key >> (32 - 17); }
+extern const std::array<std::uint64_t, kBits / 64> kListed;
+}  // namespace word_filter
+
+// WordBits of a word the filter lets through.
+unsigned ListedWordBits(std::string_view w);
+
+inline unsigned WordBits(std::string_view w, std::uint32_t key) {
+  std::size_t bit = word_filter::BitOf(key);
+  return (word_filter::kListed[bit / 64] >> (bit % 64) & 1) ? ListedWordBits(w) : 0;
 }
 
 // A hash of the whole word (32-bit FNV-1a), for tables keyed by it.

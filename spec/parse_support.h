@@ -79,10 +79,30 @@ void AppendChar(char* text, char c);
 int IsTypeKeyword(const char* text);
 // Sets `*length` to 0 when the name is "void".
 void ClearVoidName(const char* name, std::int16_t* length);
-// Copies n characters and returns the position after them; writes no terminator.
+// Copies n characters and returns the position after them; writes no terminator. Most texts
+// copied are a few characters long: up to 32 go as two moves of a fixed size, which overlap
+// where n is less than twice it and touch no byte outside the n.
 inline char* CopyBytes(char* destination, const char* source, int n) {
-  if (n <= 0) return destination;
-  std::memcpy(destination, source, n);
+  char* to = destination;
+  const char* from = source;
+  if (n > 32) {
+    std::memcpy(to, from, static_cast<std::size_t>(n));
+  } else if (n >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  } else {
+    return destination;
+  }
   return destination + n;
 }
 
