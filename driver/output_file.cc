@@ -48,7 +48,7 @@ void OutputText::Row(const char* format, ...) {
       Append(format, std::strlen(format));
       break;
     }
-    Append(format, percent - format);
+    if (percent != format) Append(format, percent - format);
     if (percent[1] == 's') {
       const char* text = va_arg(args, const char*);
       Append(text, std::strlen(text));

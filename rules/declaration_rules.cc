@@ -76,7 +76,7 @@ bool NamesArguments(const Declaration& d) {
 
 // The text of a parameter before `name`, a word inside it.
 std::string_view TextBefore(const Parameter& p, std::string_view name) {
-  return p.text.substr(0, static_cast<std::size_t>(name.data() - p.text.data()));
+  return std::string_view(p.text.data(), static_cast<std::size_t>(name.data() - p.text.data()));
 }
 
 // True when `text` holds nothing but blanks and qualifier words.
@@ -459,12 +459,14 @@ const Rule kRules[] = {
 const int kRuleCount = static_cast<int>(sizeof kRules / sizeof kRules[0]);
 
 void ChannelNames::Add(std::string_view name) {
+  lengths_ |= LengthBit(name.size());
   std::size_t slot = WordHash(name) & (kSlots - 1);
   while (!slots_[slot].empty()) slot = (slot + 1) & (kSlots - 1);
   slots_[slot] = name;
 }
 
 bool ChannelNames::Contains(std::string_view name) const {
+  if (!(lengths_ & LengthBit(name.size()))) return false;
   for (std::size_t slot = WordHash(name) & (kSlots - 1); !slots_[slot].empty();
        slot = (slot + 1) & (kSlots - 1)) {
     if (slots_[slot] == name) return true;

@@ -32,6 +32,9 @@ class ChannelNames {
  private:
   static constexpr int kSlots = 2 * 256;  // more than twice the channels a table holds
   std::string_view slots_[kSlots] = {};
+  // Bit n is set where a name of n characters is in, the longest sharing bit 63: most names
+  // looked for are ruled out by their length, with no hash.
+  std::uint64_t lengths_ = 0;
 };
 
 // What a rule reads: the declaration just parsed, the newest record of `table`, with its
