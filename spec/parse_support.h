@@ -83,25 +83,24 @@ void ClearVoidName(const char* name, std::int16_t* length);
 // copied are a few characters long: up to 32 go as two moves of a fixed size, which overlap
 // where n is less than twice it and touch no byte outside the n.
 inline char* CopyBytes(char* destination, const char* source, int n) {
+  if (n <= 0) return destination;
   char* to = destination;
   const char* from = source;
-  if (n > 32) {
-    std::memcpy(to, from, static_cast<std::size_t>(n));
-  } else if (n >= 16) {
-    std::memcpy(to, from, 16);
-    std::memcpy(to + n - 16, from + n - 16, 16);
-  } else if (n >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else if (n > 0) {
+  if (n < 4) {
     to[0] = from[0];
     to[n / 2] = from[n / 2];
     to[n - 1] = from[n - 1];
+  } else if (n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n < 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n <= 32) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
   } else {
-    return destination;
+    std::memcpy(to, from, static_cast<std::size_t>(n));
   }
   return destination + n;
 }
