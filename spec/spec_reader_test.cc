@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -270,6 +272,26 @@ TEST_F(SpecReaderTest, NameBeforeTheCurrentToken) {
     const char* name = reader_.NameBefore(&length);
     EXPECT_EQ(std::string(name, length), c.name);
     EXPECT_EQ(SpecReaderProbe(reader_).fillCount(), fillCount);
+  }
+}
+
+// The scans that step sixteen characters at a time must find the same character as one that
+// steps one at a time, wherever it stands in its group of sixteen and whatever comes after it.
+TEST(CharacterScanTest, SixteenAtATimeFindsWhatOneAtATimeFinds) {
+  for (char stop : {',', ')', '=', '<', '>', '&', '(', '\0'}) {
+    for (int at = 0; at < 40; ++at) {
+      char text[64 + 16] = {};
+      std::memset(text, ' ', 64);
+      for (int i = 0; i < at; ++i) text[i] = "int a01 *;:[]{}'?+-.%$"[i % 22];
+      text[at] = stop;
+      if (stop != '\0') text[at + 1] = ',';
+      EXPECT_EQ(FindListStop(text) - text, at) << "'" << stop << "' at " << at;
+    }
+  }
+  for (int spaces = 0; spaces < 40; ++spaces) {
+    std::string text = "x" + std::string(spaces, ' ') + ")";
+    const char* end = text.data() + 1 + spaces;
+    EXPECT_EQ(SkipSpacesBack(text.data(), end) - text.data(), 1 + spaces % 8) << spaces;
   }
 }
 
