@@ -75,9 +75,9 @@ inline const char* SkipSpacesBack(const char* begin, const char* p) {
   return p;
 }
 
-// The first of the characters ",)=<>&(" and NUL at or after `p`. A NUL must follow `p`, and the
-// 16 bytes from each 16th one after `p` up to it must be readable: the reader's buffer keeps 16
-// bytes more than it fills.
+// The first of the characters ",)=<>&(" and NUL at or after `p`. A NUL must follow `p`, and 15
+// bytes more after that NUL must be readable, since the search reads 16 at a time: the reader's
+// buffer keeps 16 bytes more than it fills.
 inline const char* FindListStop(const char* p) {
 #if defined(__SSE2__)
   // Sixteen characters a step: a parameter of a list is about ten, and padding runs to hundreds.
