@@ -150,9 +150,9 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
   facts->rvalueReference = rvalueReference;
   facts->anglesUnpaired = anglesUnpaired;
   std::size_t size = static_cast<std::size_t>(close - open) + 1;
-  facts->holdsNul = std::memchr(open, '\0', size) != nullptr;
+  // The copy stops at a NUL.
+  facts->holdsNul = DupText(texts, &record->parameterText, open, static_cast<int>(size)) < size;
   facts->balanced = !facts->holdsNul && Balanced(open, close);
-  DupText(texts, &record->parameterText, open, static_cast<int>(size));
   BuildCallArguments(texts, record, arguments);
 }
 

@@ -43,7 +43,7 @@ void TextStore::Release() {
   room_ = 0;
 }
 
-void DupText(TextStore* store, char** field, const char* source, int n, int spare) {
+std::size_t DupText(TextStore* store, char** field, const char* source, int n, int spare) {
   std::size_t length = n > 0 ? n : 0;
   if (const void* nul = std::memchr(source, '\0', length)) {
     length = static_cast<const char*>(nul) - source;
@@ -51,6 +51,7 @@ void DupText(TextStore* store, char** field, const char* source, int n, int spar
   *field = store->Allocate(length + spare + 1);
   std::memcpy(*field, source, length);
   (*field)[length] = '\0';
+  return length;
 }
 
 void AppendChar(char* text, char c) {

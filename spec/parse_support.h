@@ -70,9 +70,9 @@ class TextStore {
 };
 
 // Points `*field` at fresh storage from `store` holding the first n characters of `source`
-// (fewer when a NUL comes first), with room for `spare` characters more. Fatal when no storage
-// can be had.
-void DupText(TextStore* store, char** field, const char* source, int n, int spare = 0);
+// (fewer when a NUL comes first), with room for `spare` characters more, and returns how many
+// it holds. Fatal when no storage can be had.
+std::size_t DupText(TextStore* store, char** field, const char* source, int n, int spare = 0);
 // Writes `c` over the terminator of `text` and terminates it again.
 void AppendChar(char* text, char c);
 // 1 when `text` is one of kTypeKeywords.

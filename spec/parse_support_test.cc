@@ -12,14 +12,14 @@ namespace {
 TEST(TextOperationsTest, SmallHelpers) {
   TextStore store;
   char* text = nullptr;
-  DupText(&store, &text, "int*xyz", 3, 1);
+  EXPECT_EQ(DupText(&store, &text, "int*xyz", 3, 1), 3u);
   EXPECT_STREQ(text, "int");
   char* next = nullptr;
   DupText(&store, &next, "abc", 3);
   AppendChar(text, '&');
   EXPECT_STREQ(text, "int&");
   EXPECT_STREQ(next, "abc");
-  DupText(&store, &text, "ab\0cd", 5);
+  EXPECT_EQ(DupText(&store, &text, "ab\0cd", 5), 2u);
   EXPECT_STREQ(text, "ab");
   DupText(&store, &text, "abc", 0);
   EXPECT_STREQ(text, "");
