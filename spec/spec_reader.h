@@ -129,8 +129,9 @@ inline const char* SpecReader::NameBefore(std::int16_t* length) const {
   const char* end = buffer_ + position_;
   if (end > buffer_ && !IsIdentifierChar(end[-1])) {
     end = SkipSpacesBack(buffer_, end);
-    while (end > buffer_ && IsBlank(end[-1])) --end;  // now one past the name, if there is one
+    while (end > buffer_ && IsBlank(end[-1])) --end;
   }
+  // Here `end` is one past the name, if there is one.
   const char* start = end;
   while (start > buffer_ && IsIdentifierChar(start[-1])) --start;
   *length = static_cast<std::int16_t>(end - start);
