@@ -1,7 +1,6 @@
 #include "spec/channel_table.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 
 #include "spec/fatal.h"
