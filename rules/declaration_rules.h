@@ -44,8 +44,8 @@ class ChannelNames {
 // parameter's name, and the names no argument may take.
 // Each array is filled for the parameters, or as far as its count says, before a rule reads it.
 struct Declaration {
-  Declaration(const ChannelTable& parsed, const ChannelNames& before,
-              const HubDescription& written, Position position)
+  Declaration(const ChannelTable& parsed, const ChannelNames& before, const HubDescription& written,
+              Position position)
       : table(parsed), earlier(before), hub(written), at(position) {}
 
   const ChannelTable& table;

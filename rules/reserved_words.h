@@ -30,7 +30,9 @@ inline unsigned WordBits(std::string_view w, std::uint32_t key);
 // by their key before it hashes them whole; callers may key tables of their own by it.
 constexpr std::uint32_t WordKey(std::string_view w) {
   if (w.empty()) return 0;
-  auto at = [w](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(w[i])); };
+  auto at = [w](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(w[i]));
+  };
   std::uint32_t key = static_cast<std::uint32_t>(w.size()) * 0x9E3779B1u;
   key ^= at(0) * 0x85EBCA77u;
   key ^= at(w.size() / 2) * 0xC2B2AE3Du;

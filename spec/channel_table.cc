@@ -129,8 +129,9 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
     Parameter& p = facts->items[count++];
     p.text = std::string_view(start, static_cast<std::size_t>(token - start));
     p.name = std::string_view(name, static_cast<std::size_t>(nameLength));
-    p.declared = declared == nullptr ? p.name
-                                     : std::string_view(declared, static_cast<std::size_t>(declaredLength));
+    p.declared = declared == nullptr
+                     ? p.name
+                     : std::string_view(declared, static_cast<std::size_t>(declaredLength));
     if (*token == ')') {
       ClearVoidName(name, &nameLength);
       if (nameLength != 0) {
