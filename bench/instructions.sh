@@ -8,10 +8,8 @@
 # usage: bench/instructions.sh   (builds build-bench/ in Release first; needs valgrind)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="$PWD/build-bench"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHUBGEN_BUILD_TESTS=OFF \
-  -DHUBGEN_BUILD_BENCHMARKS=ON > /dev/null
-cmake --build "$build" > /dev/null
+source bench/common.sh
+build_bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

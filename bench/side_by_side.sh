@@ -9,10 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 revision=${1:?usage: bench/side_by_side.sh REVISION [RUNS]}
 runs=${2:-101}
-build="$PWD/build-bench"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHUBGEN_BUILD_TESTS=OFF \
-  -DHUBGEN_BUILD_BENCHMARKS=ON > /dev/null
-cmake --build "$build" > /dev/null
+source bench/common.sh
+build_bench
 
 work=$(mktemp -d)
 trap 'git worktree remove --force "$work/source" > /dev/null 2>&1 || true; rm -rf "$work"' EXIT
@@ -44,6 +42,5 @@ for program in dunmak peltix holva; do
     now=$(elapsed now "$build/bin/$program")
     ratios+=("$(awk "BEGIN{print $now / $before}")")
   done
-  printf '%-8s %s\n' "$program" "$(printf '%s\n' "${ratios[@]}" | sort -g |
-                                    sed -n "$(( (runs + 1) / 2 ))p")"
+  printf '%-8s %s\n' "$program" "$(middle "${ratios[@]}")"
 done

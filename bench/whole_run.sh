@@ -13,10 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 runs=${1:-101}
-build="$PWD/build-bench"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHUBGEN_BUILD_TESTS=OFF \
-  -DHUBGEN_BUILD_BENCHMARKS=ON > /dev/null
-cmake --build "$build" -j"$(nproc)" > /dev/null
+source bench/common.sh
+build_bench
 bin="$build/bin"
 
 work=$(mktemp -d)
@@ -38,7 +36,6 @@ elapsed() {
   echo $(( ${end/./} - ${start/./} ))
 }
 
-middle() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 ratio() { awk "BEGIN{print $1 / $2}"; }
 
 # Peak resident memory in KiB, the median of 9 runs: a single run varies by a tenth.

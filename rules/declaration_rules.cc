@@ -142,23 +142,21 @@ bool Holds(const char* text, char first, const char* seconds) {
 }
 
 // Refuses the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
-// parameter i's name and sets its WordKey.
+// parameter i's name, and keys[i] its WordKey.
 template <typename NameOf>
-void RefuseRepeated(int count, NameOf nameOf, Position at) {
+void RefuseRepeated(int count, NameOf nameOf, const std::uint32_t* keys, Position at) {
   // One bit for each value of a key's low bits that a name before has: a name whose bit is
   // clear repeats none of them, and only one whose bit is set is compared with them.
   constexpr unsigned kBits = 1024;
   std::uint64_t keyBits[kBits / 64] = {};
   for (int i = 0; i < count; ++i) {
-    std::uint32_t key = 0;
-    std::string_view name = nameOf(i, &key);
+    std::string_view name = nameOf(i);
     if (name.empty()) continue;
-    std::uint64_t& word = keyBits[key % kBits / 64];
-    std::uint64_t bit = std::uint64_t{1} << (key % 64);
+    std::uint64_t& word = keyBits[keys[i] % kBits / 64];
+    std::uint64_t bit = std::uint64_t{1} << (keys[i] % 64);
     if (word & bit) {
       for (int j = 0; j < i; ++j) {
-        std::uint32_t before = 0;
-        if (nameOf(j, &before) == name) RefuseName(at, name, message::kDeclaredTwice);
+        if (nameOf(j) == name) RefuseName(at, name, message::kDeclaredTwice);
       }
     }
     word |= bit;
@@ -385,23 +383,13 @@ void RefuseRepeatedArgumentNames(const Declaration& d) {
   if (!NamesArguments(d)) return;
   const ParameterFacts& parameters = Parameters(d);
   RefuseRepeated(
-      parameters.count,
-      [&](int i, std::uint32_t* key) {
-        *key = d.nameKeys[i];
-        return parameters.items[i].name;
-      },
-      d.at);
+      parameters.count, [&](int i) { return parameters.items[i].name; }, d.nameKeys, d.at);
 }
 
 void RefuseRepeatedDeclaredNames(const Declaration& d) {
   KnowDeclaredNames(d);
   RefuseRepeated(
-      Parameters(d).count,
-      [&](int i, std::uint32_t* key) {
-        *key = d.declaredKeys[i];
-        return d.declared[i];
-      },
-      d.at);
+      Parameters(d).count, [&](int i) { return d.declared[i]; }, d.declaredKeys, d.at);
 }
 
 void RefuseUnreturnableDefault(const Declaration& d) {

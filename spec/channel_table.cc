@@ -99,6 +99,7 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
   bool anglesUnpaired = false;
   const char* ampersand = nullptr;
   const char* start = open + 1;
+  const char* close = nullptr;
   for (;;) {
     // One parameter. Only the tokens that end it matter here, and those that tell the checks of
     // its default value, its angle brackets and an rvalue reference.
@@ -139,13 +140,13 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
       } else if (arguments.count > 0) {
         SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
       }
+      close = token;
       break;
     }
     if (nameLength == 0) SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
     arguments.AddArgument(name, nameLength);
     start = token + 1;
   }
-  const char* close = start + facts->items[count - 1].text.size();
   facts->count = static_cast<std::int16_t>(count);
   facts->rvalueReference = rvalueReference;
   facts->anglesUnpaired = anglesUnpaired;

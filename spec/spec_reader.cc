@@ -1,7 +1,6 @@
 #include "spec/spec_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>

@@ -1,0 +1,12 @@
+# What the benchmark scripts share; each sources it from the project's root.
+
+# Configures and builds build-bench/ in Release, with the benchmarks, and sets $build to it.
+build_bench() {
+  build="$PWD/build-bench"
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHUBGEN_BUILD_TESTS=OFF \
+    -DHUBGEN_BUILD_BENCHMARKS=ON > /dev/null
+  cmake --build "$build" --parallel "$(nproc)" > /dev/null
+}
+
+# The median of the numbers given (of an even count, the upper middle one).
+middle() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
