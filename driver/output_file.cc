@@ -1,6 +1,7 @@
 #include "driver/output_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,8 +86,10 @@ bool OutputText::Flush() {
 
 void WriteOutputFile(const char* fileName, const std::function<void(OutputText& out)>& write) {
   // Opened without blocking, so that a FIFO nobody reads fails at once (ENXIO) instead of
-  // waiting for a reader forever; the writes that follow block as usual.
-  int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  // waiting for a reader forever; the writes that follow block as usual. Opened without
+  // truncating, too: the earlier file is cut only once every check has passed, so that a check
+  // that fails leaves it as it was.
+  int fd = ::open(fileName, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0 && errno == ENOMEM) ExecutionError(message::kOutOfMemory);
   if (fd < 0) OutputFileError(message::kUnableToOpen, fileName);
   // Closed on every way out, a fatal line that a test handler throws included.
@@ -98,6 +101,11 @@ void WriteOutputFile(const char* fileName, const std::function<void(OutputText& 
   } open{fd};
   int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    OutputFileError(message::kUnableToOpen, fileName);
+  }
+  // Only a regular file has a length to cut; a device or a pipe is written as it is.
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || (S_ISREG(status.st_mode) && ::ftruncate(fd, 0) != 0)) {
     OutputFileError(message::kUnableToOpen, fileName);
   }
   OutputText out(fd, output_buffer, sizeof output_buffer);

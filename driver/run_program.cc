@@ -21,9 +21,11 @@ void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTabl
 }
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
-  // Over a file-size limit a write then fails with EFBIG, which is reported like any failed
-  // write, instead of the signal ending the run without a word.
+  // Over a file-size limit a write then fails with EFBIG, and a write to a pipe whose reader
+  // has gone with EPIPE: each is reported like any failed write, instead of the signal ending
+  // the run without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   std::fputs(profile.bannerText, stdout);
   std::printf("\n    %s\n\n", kCopyrightNotice);
   if (argc != 2) UsageError(profile.usageText);

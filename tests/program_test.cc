@@ -1,10 +1,13 @@
 // Whole runs of each program: banner, argument check, reading errors and exit status.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/largest_spec.h"
 #include "tests/program_runner.h"
@@ -116,6 +119,36 @@ TEST_P(ProgramTest, FileSizeLimitIsAWriteError) {
   WriteFile(dir_ / "test.spec", spec);
   RunResult result = RunIn(dir_.path(), GetParam().path, {"test.spec"}, 1024);
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Unable to write CHNNLDEF.H.\n");
+  EXPECT_EQ(result.status, 1);
+}
+
+// A reader that goes away after the first bytes used to end the run by SIGPIPE, without a word
+// and with the banner lost.
+TEST_P(ProgramTest, ReaderGoneIsAWriteError) {
+  WriteFile(dir_ / "largest.spec", LargestSpec());
+  ASSERT_EQ(mkfifo((dir_ / "CHNNLDEF.H").c_str(), 0600), 0);
+  // The read end is open before the run, so the program's open finds a reader; the program
+  // does not inherit it.
+  int fd = open((dir_ / "CHNNLDEF.H").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(fcntl(fd, F_SETFL, 0), 0);  // reads that wait for bytes
+  // Takes the first ten bytes and leaves; the file is far larger than the pipe holds, so the
+  // program is still writing then.
+  std::thread reader([fd] {
+    char bytes[10];
+    std::size_t got = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (got < sizeof bytes && std::chrono::steady_clock::now() < deadline) {
+      ssize_t n = read(fd, bytes + got, sizeof bytes - got);
+      if (n > 0) got += static_cast<std::size_t>(n);
+      if (n <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    close(fd);
+  });
+  RunResult result = Run({"largest.spec"});
+  reader.join();
+  EXPECT_EQ(result.output, Banner() + "*** Execution error: Unable to write CHNNLDEF.H.\n");
+  EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 1);
 }
 

@@ -3,8 +3,8 @@
 // C library's start-up is outside the program.
 //
 //   HUBGEN_FAULT="alloc N"   the Nth malloc, calloc or realloc returns null (ENOMEM)
-//   HUBGEN_FAULT="io N"      the Nth fopen, fread, open, write or close fails: write with
-//                            ENOSPC, the others with EIO
+//   HUBGEN_FAULT="io N"      the Nth fopen, fread, open, fcntl, fstat, ftruncate, write or
+//                            close fails: write with ENOSPC, the others with EIO
 //   HUBGEN_FAULT_ERRNO=E     the failing call sets errno E instead (a number)
 //   HUBGEN_FAULT_LOG=FILE    one line a counted call, written as the call is made:
 //                            "alloc N SITE" or "io N SITE CALL PATH", where SITE tells the code
@@ -18,6 +18,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unwind.h>
 
@@ -56,6 +57,9 @@ std::FILE* (*real_fopen)(const char*, const char*);
 size_t (*real_fread)(void*, size_t, size_t, std::FILE*);
 int (*real_ferror)(std::FILE*);
 int (*real_open)(const char*, int, ...);
+int (*real_fcntl)(int, int, ...);
+int (*real_fstat)(int, struct stat*);
+int (*real_ftruncate)(int, off_t);
 ssize_t (*real_write)(int, const void*, size_t);
 int (*real_close)(int);
 MainFunction program_main;
@@ -71,6 +75,9 @@ __attribute__((constructor)) void Setup() {
   Find(&real_fread, "fread");
   Find(&real_ferror, "ferror");
   Find(&real_open, "open");
+  Find(&real_fcntl, "fcntl");
+  Find(&real_fstat, "fstat");
+  Find(&real_ftruncate, "ftruncate");
   Find(&real_write, "write");
   Find(&real_close, "close");
   if (const char* fault = std::getenv("HUBGEN_FAULT")) {
@@ -195,6 +202,27 @@ int open(const char* path, int flags, ...) {
   }
   if (IoFails("open", -1, path)) return Fail(EIO), -1;
   return real_open(path, flags, mode);
+}
+
+// The calls that check and empty an output file after its open; fcntl's third argument is an
+// int or a pointer, and passing it on as a long keeps either.
+int fcntl(int fd, int command, ...) {
+  std::va_list args;
+  va_start(args, command);
+  long argument = va_arg(args, long);
+  va_end(args);
+  if (fd > 2 && fd != log_fd && IoFails("fcntl", fd, nullptr)) return Fail(EIO), -1;
+  return real_fcntl(fd, command, argument);
+}
+
+int fstat(int fd, struct stat* status) {
+  if (fd > 2 && fd != log_fd && IoFails("fstat", fd, nullptr)) return Fail(EIO), -1;
+  return real_fstat(fd, status);
+}
+
+int ftruncate(int fd, off_t length) {
+  if (fd > 2 && fd != log_fd && IoFails("ftruncate", fd, nullptr)) return Fail(EIO), -1;
+  return real_ftruncate(fd, length);
 }
 
 ssize_t write(int fd, const void* data, size_t size) {

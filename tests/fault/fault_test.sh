@@ -2,7 +2,10 @@
 # Makes each allocation and file call site of a generator run fail, one run each, side by side,
 # and judges each run by the call that failed:
 # - a failed open, write or close of an output file ends in "Unable to open" or "Unable to
-#   write" that file, whatever the C library did with the file before it returned;
+#   write" that file, whatever the C library did with the file before it returned; a failed
+#   fcntl, fstat or ftruncate after its open ends in "Unable to open" with the earlier file
+#   untouched;
+# - a write interrupted by a signal (EINTR) is made again: the run succeeds, every file complete;
 # - a failed open or read of the specification ends in "Can't open file" or "Can't read file";
 # - a failed allocation ends in the out-of-memory line, unless the C library could do without
 #   it (a stream buffer): then the run succeeds and every file is complete.
@@ -32,10 +35,11 @@ ios=$(grep -c '^io' calls || true)
 banner=$(head -n 4 reference.out)
 
 # The first call of each site: "KIND N CALL PATH ERRNO", "-" for the call's usual error. An
-# output file's open fails a second time as out of memory.
+# output file's open fails a second time as out of memory, and its write as interrupted.
 awk '!seen[$1 " " $3]++ {
        print $1, $2, ($4 == "" ? "-" : $4), ($5 == "" ? "-" : $5), "-"
        if ($4 == "open" && $5 !~ /input\.spec$/) print $1, $2, $4, $5, 12
+       if ($4 == "write") print $1, $2, $4, $5, 4
      }' calls > faults
 echo "$allocs allocations and $ios file calls from $(wc -l < faults) sites"
 
@@ -43,12 +47,12 @@ echo "$allocs allocations and $ios file calls from $(wc -l < faults) sites"
 expected_line() {
   local kind=$1 call=$2 path=$3 error=$4 name
   name=$(basename "$path")
-  if [ "$kind" = alloc ]; then echo ""; return; fi
+  if [ "$kind" = alloc ] || [ "$error" = 4 ]; then echo ""; return; fi
   if [ "$error" = 12 ]; then echo "*** Execution error: Dynamic memory capacity exceeded. ***"; return; fi
   for f in "${files[@]}"; do
     [ "$name" = "$f" ] || continue
     case $call in
-      open) echo "*** Execution error: Unable to open $f." ;;
+      open | fcntl | fstat | ftruncate) echo "*** Execution error: Unable to open $f." ;;
       write | close) echo "*** Execution error: Unable to write $f." ;;
       *) echo "" ;;
     esac
@@ -81,6 +85,7 @@ check() {
     return
   fi
   last=$(tail -n 1 "$dir/out")
+  if [ "$error" = 4 ]; then echo "FAIL ($fault): an interrupted write was not made again: $last"; return; fi
   if [ $status != 1 ]; then echo "FAIL ($fault): status $status, last line: $last"; return; fi
   if [ "$(wc -l < "$dir/out")" != 5 ]; then echo "FAIL ($fault): not one message line"; return; fi
   if [ -n "$want" ] && [ "$last" != "$want" ]; then
