@@ -23,7 +23,20 @@ function(hubgen_test name)
   add_executable(${name} ${ARG_SOURCES})
   hubgen_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# Every test is bounded in time: a test that hangs fails, and the run still ends with its
+# summary. Called at the end of each folder that adds tests (cmake_language(DEFER)); fails the
+# configure where a test of the folder has no TIMEOUT.
+function(hubgen_require_timeouts)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      message(FATAL_ERROR "The test ${test} has no TIMEOUT.")
+    endif()
+  endforeach()
 endfunction()
 
 # hubgen_gzip(<file> <output>): a rule that compresses <file> as a distribution wants it:

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Runs a program that generated code built, within bounds: at most 30 seconds, and at most
-# 4 MiB of output, which goes to OUTPUT (standard output and error together). A run that hits a
-# bound fails, and a last line of OUTPUT (also on standard error) says which bound it hit.
-# usage: bounded_run.sh OUTPUT COMMAND [ARGUMENT...]
+# Runs a program within bounds: at most 30 seconds, and at most 4 MiB of output, which goes to
+# OUTPUT (standard output and error together). A run that hits a bound fails, and a last line
+# of OUTPUT (also on standard error) says which bound it hit. With OUTPUT "-" the output goes
+# to a file of its own, and its last 64 KiB are shown on standard output once the run has
+# ended, so that a build tool or a test runner never holds more than that.
+# usage: bounded_run.sh OUTPUT|- COMMAND [ARGUMENT...]
 set -u
 output=$1
 shift
 seconds=30
 cap_kib=4096
+shown=""
+if [ "$output" = - ]; then
+  shown=$(mktemp)
+  trap 'rm -f "$shown"' EXIT
+  output=$shown
+fi
 # The file-size limit holds in the subshell alone: the program dies of SIGXFSZ at the cap, or
 # its writes fail there if it ignores the signal.
 (ulimit -f "$cap_kib" && exec timeout -k 5 "$seconds" "$@") > "$output" 2>&1
@@ -19,7 +27,12 @@ elif [ "$(stat -c %s "$output")" -ge $((cap_kib * 1024)) ]; then
   bound="wrote past the output cap of $((cap_kib / 1024)) MiB"
   status=1
 fi
+if [ -n "$shown" ]; then tail -c 65536 "$shown"; fi
 if [ -n "$bound" ]; then
-  printf '\nbound hit: %s %s\n' "$*" "$bound" | tee -a "$output" >&2
+  if [ -n "$shown" ]; then
+    printf '\nbound hit: %s %s\n' "$*" "$bound" >&2
+  else
+    printf '\nbound hit: %s %s\n' "$*" "$bound" | tee -a "$output" >&2
+  fi
 fi
 exit "$status"

@@ -5,6 +5,8 @@
 # status 134 and a message on standard error.
 # usage: out_of_memory.sh GENERATOR MAKE_LARGEST_SPEC
 set -euo pipefail
+# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
+ulimit -f 65536
 generator=$1 make_spec=$2
 command -v prlimit > /dev/null || { echo "no prlimit here"; exit 77; }
 work=$(mktemp -d)
@@ -15,7 +17,7 @@ cd "$work"
 # Runs under a limit of $1 KiB; prints the status and leaves the output in out and err.
 run() {
   local status=0
-  prlimit --as=$(($1 * 1024)) "$generator" largest.spec > out 2> err || status=$?
+  timeout 30 prlimit --as=$(($1 * 1024)) "$generator" largest.spec > out 2> err || status=$?
   echo "$status"
 }
 

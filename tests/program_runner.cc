@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,13 @@
 #include <stdexcept>
 
 namespace hubgen {
+namespace {
+
+// The bounds of every run: a generator takes milliseconds, and writes a few megabytes at most.
+constexpr auto kTimeLimit = std::chrono::seconds(60);
+constexpr rlim_t kFileSizeCap = 64 << 20;
+
+}  // namespace
 
 RunResult RunIn(const std::string& directory, const std::string& program,
                 const std::vector<std::string>& args, long fileSizeLimit) {
@@ -27,10 +36,9 @@ RunResult RunIn(const std::string& directory, const std::string& program,
     if (out < 0 || err < 0 || chdir(directory.c_str()) != 0) _exit(127);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
-    if (fileSizeLimit >= 0) {
-      rlimit limit = {static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
-      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
-    }
+    rlim_t size = fileSizeLimit >= 0 ? static_cast<rlim_t>(fileSizeLimit) : kFileSizeCap;
+    rlimit limit = {size, size};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -38,12 +46,26 @@ RunResult RunIn(const std::string& directory, const std::string& program,
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  // Waits for the child, looking again after a pause that doubles up to 10 ms, and kills it at
+  // the time limit.
   int wait_status = 0;
-  waitpid(child, &wait_status, 0);
+  bool killed = false;
+  auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+  for (useconds_t pause = 50; waitpid(child, &wait_status, WNOHANG) == 0;
+       pause = pause < 5000 ? pause * 2 : 10000) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &wait_status, 0);
+      killed = true;
+      break;
+    }
+    usleep(pause);
+  }
   RunResult result;
   result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
   result.output = ReadFile(out_path);
   result.errors = ReadFile(err_path);
+  if (killed) result.errors += "\nbound hit: " + program + " ran past the time limit\n";
   return result;
 }
 

@@ -5,12 +5,14 @@
 # The test program runs within the bounds of bounded_run.sh beside this folder.
 # usage: run.sh GENERATOR SPEC HUB_SOURCE HUB_HEADER TEST_PROGRAM COMPILER STANDARD INCLUDE_DIR
 set -eu
+# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
+ulimit -f 65536
 generator=$1 spec=$2 hub=$3 header=$4 program=$5 compiler=$6 standard=$7 include=$8
 bounded=$(cd "$(dirname "$0")/.." && pwd)/bounded_run.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-"$generator" "$spec" > generator.out || { cat generator.out; exit 1; }
+"$bounded" generator.out "$generator" "$spec" || { cat generator.out; exit 1; }
 flags=(-std="$standard" -Wall -Wextra -Werror -I. -I"$include")
 for first in CHNNLDEF.H "$header"; do
   printf '#include "%s"\n' "$first" > "first_$first.cc"

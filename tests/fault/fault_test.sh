@@ -16,6 +16,8 @@
 #   SPEC: a specification, or a program that writes one to the file named by its argument
 #   FILE: the four output files
 set -euo pipefail
+# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
+ulimit -f 65536
 generator=$1 library=$2 spec=$3
 shift 3
 files=("$@")
@@ -26,8 +28,8 @@ cd "$work"
 mkdir reference
 
 # The complete files of an unfaulted run, and every call it makes.
-(cd reference && HUBGEN_FAULT_LOG=../calls LD_PRELOAD=$library "$generator" ../input.spec \
-   > ../reference.out)
+(cd reference && HUBGEN_FAULT_LOG=../calls LD_PRELOAD=$library timeout 30 "$generator" \
+   ../input.spec > ../reference.out)
 grep -q "Completion" reference.out || { echo "FAIL: the unfaulted run did not complete"; exit 1; }
 allocs=$(grep -c '^alloc' calls || true)
 ios=$(grep -c '^io' calls || true)

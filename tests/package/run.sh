@@ -2,6 +2,8 @@
 # Using the generators from a CMake build, as a user would.
 # usage: run.sh SCENARIO HUBGEN_BUILD_DIR HUBGEN_SOURCE_DIR
 set -euo pipefail
+# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
+ulimit -f 65536
 scenario=$1 build=$2 source=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,9 +33,11 @@ install_prefix() {
   cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
 }
 
-# Configures and builds a copy of the examples against the installed package, in folder $1.
+# Configures and builds a copy of the examples against the installed package, in folder $1;
+# each of their runs is bounded.
 build_examples() {
-  cmake -S "$work/examples" -B "$1" -DCMAKE_PREFIX_PATH="$work/prefix" > "$1.configure.log"
+  cmake -S "$work/examples" -B "$1" -DCMAKE_PREFIX_PATH="$work/prefix" \
+        -DHUBGEN_EXAMPLE_LAUNCHER="$bounded;-" > "$1.configure.log"
   cmake --build "$1" > "$1.build.log" 2>&1 || { cat "$1.build.log"; return 1; }
 }
 
@@ -139,7 +143,8 @@ hubgen_generate(app GENERATOR peltix SPEC "$source/examples/roster_plugins/plugi
 target_link_libraries(app PRIVATE hubgen::example_channel)
 install(TARGETS app)
 CMAKE
-    cmake -S "$work/super" -B "$work/b" > "$work/configure.log"
+    cmake -S "$work/super" -B "$work/b" -DHUBGEN_EXAMPLE_LAUNCHER="$bounded;-" \
+          > "$work/configure.log"
     cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
     ctest --test-dir "$work/b" --output-on-failure --timeout 30
     cmake --install "$work/b" --prefix "$work/prefix" > "$work/install.log"
@@ -431,7 +436,8 @@ CMAKE
       rm "$out/$file"
       rebuild "deleting $file"
     done
-    "$work/b/register_devices/register_devices" > /dev/null || fail "the example failed"
+    "$bounded" "$work/run.log" "$work/b/register_devices/register_devices" ||
+      { tail -c 4000 "$work/run.log"; fail "the example failed"; }
     ;;
 
   same_kind_twice)
