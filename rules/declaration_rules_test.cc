@@ -59,6 +59,8 @@ const std::string kAngles = "A comma inside < > divides the parameters";
 const std::string kNul = "A parameter list can't hold a NUL character";
 const std::string kUnbalanced = "Parentheses in a parameter list must balance";
 const std::string kLast = "Default argument values must come last";
+const std::string kUnreadable =
+    "A parameter list can't hold a control character or a byte that is not UTF-8";
 
 TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
   const RuleCase kCases[] = {
@@ -257,6 +259,48 @@ TEST(DeclarationRulesTest, ListsAreReadAsTheParserDividesThem) {
       {"f(int a = 5, std::map<int, int> m);", Refused("(1:35) " + kDefault),
        Refused("(1:35) " + kLast), Refused("(1:35) " + kDefault)},
       {"f(int a > b);", Refused("(1:13) " + kAngles), "", Refused("(1:13) " + kAngles)},
+  };
+  for (const RuleCase& c : kCases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
+    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
+  }
+}
+
+// Every file copies the parameter list, and no compiler reads a stray control character or a
+// byte that is not UTF-8: those used to be accepted, and the hub failed to compile.
+TEST(DeclarationRulesTest, ListsHoldOnlyWhatACompilerReads) {
+  const RuleCase kCases[] = {
+      {"void f(int \xff\xfe a);", Refused("(1:17) " + kUnreadable), Refused("(1:17) " + kUnreadable),
+       Refused("(1:17) " + kUnreadable)},
+      {"int g();\nvoid f(int a,\x01 int b);", Refused("(2:22) " + kUnreadable),
+       Refused("(2:22) " + kUnreadable), Refused("(2:22) " + kUnreadable)},
+      {"void f(int a\x1b[2J);", Refused("(1:18) " + kUnreadable), Refused("(1:18) " + kUnreadable),
+       Refused("(1:18) " + kUnreadable)},
+      // A surrogate, an overlong slash, a sequence cut short, DEL, and a byte above U+10FFFF.
+      {"void f(int a, \xed\xa0\x80 b);", Refused("(1:21) " + kUnreadable),
+       Refused("(1:21) " + kUnreadable), Refused("(1:21) " + kUnreadable)},
+      {"void f(int a\xc0\xaf);", Refused("(1:16) " + kUnreadable), Refused("(1:16) " + kUnreadable),
+       Refused("(1:16) " + kUnreadable)},
+      {"void f(int (\xe2\x82) a);", Refused("(1:19) " + kUnreadable),
+       Refused("(1:19) " + kUnreadable), Refused("(1:19) " + kUnreadable)},
+      {"void f(int a\x7f);", Refused("(1:15) " + kUnreadable), Refused("(1:15) " + kUnreadable),
+       Refused("(1:15) " + kUnreadable)},
+      {"void f(int a\xf4\x90\x80\x80);", Refused("(1:18) " + kUnreadable),
+       Refused("(1:18) " + kUnreadable), Refused("(1:18) " + kUnreadable)},
+      // It comes before the balance of the parentheses, and after a NUL.
+      {"void f(\x01(a)(b);", Refused("(1:15) " + kUnreadable), Refused("(1:15) " + kUnreadable),
+       Refused("(1:15) " + kUnreadable)},
+      {"void f(int a\0\x01);"s, Refused("(1:16) " + kNul), Refused("(1:16) " + kNul),
+       Refused("(1:16) " + kNul)},
+      // The blanks of C++ source, UTF-8 of every length, and a control character in a group
+      // past the sixteenth byte.
+      {"void f(int a,\t\v\f\r int b);", "", "", ""},
+      {"void f(const char *s = \"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\");",
+       Refused("(1:41) " + kDefault), "", Refused("(1:41) " + kDefault)},
+      {"void f(int aaaaaaaaaaaaaaaaaaaaaaaa, int (b\x02) c);", Refused("(1:49) " + kUnreadable),
+       Refused("(1:49) " + kUnreadable), Refused("(1:49) " + kUnreadable)},
   };
   for (const RuleCase& c : kCases) {
     SCOPED_TRACE(c.input);

@@ -104,6 +104,27 @@ inline const char* FindListStop(const char* p) {
 #endif
 }
 
+// The first byte from `p` on, before `end`, that is no printable ASCII character nor a space: a
+// control character, DEL, or a byte of 0x80 or more; `end` where there is none.
+inline const char* FindUnprintable(const char* p, const char* end) {
+#if defined(__SSE2__)
+  // Sixteen bytes a step: as signed bytes, the printable ones are exactly those above 0x1F
+  // but for DEL.
+  const __m128i belowSpace = _mm_set1_epi8(0x20);
+  const __m128i del = _mm_set1_epi8(0x7F);
+  for (; end - p >= 16; p += 16) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i found = _mm_or_si128(_mm_cmplt_epi8(c, belowSpace), _mm_cmpeq_epi8(c, del));
+    if (int mask = _mm_movemask_epi8(found)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  for (; p != end; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c >= 0x7F) return p;
+  }
+  return end;
+}
+
 }  // namespace hubgen
 
 #endif  // HUBGEN_SPEC_CHAR_CLASS_H_

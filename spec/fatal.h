@@ -55,6 +55,8 @@ inline constexpr char kUnbalancedParentheses[] = "Parentheses in a parameter lis
 inline constexpr char kDividedTemplate[] = "A comma inside < > divides the parameters";
 inline constexpr char kRvalueReference[] = "Rvalue references can't be passed on";
 inline constexpr char kCommentInParameters[] = "Comments can't stand in a parameter list";
+inline constexpr char kUnreadableByte[] =
+    "A parameter list can't hold a control character or a byte that is not UTF-8";
 // Refused names, after the name.
 inline constexpr char kReservedName[] = "is a reserved name";
 inline constexpr char kDeclaredTwice[] = "is declared twice";

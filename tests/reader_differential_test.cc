@@ -52,7 +52,8 @@ const char* const kPieces[] = {
     "int",  "long", "void", "double", "f",  "name_2", "_x",   "9abc", "(",  ")",  "(",
     ")",    ",",    ";",    ";",      "[",  "]",      "{",    "}",    "*",  "&",  "007",
     "42",   "-1",   " ",    " ",      "  ", "\t",     "\n",   "\n",   "\r\n", "\r", "\x0b",
-    "\x0c", "\x80", "\xff", "\xEF\xBB\xBF", "=", "/*", "%s", "\x1a", "\0", "    \n\n    "};
+    "\x0c", "\x80", "\xff", "\xEF\xBB\xBF", "=", "/*", "%s", "\x1a", "\0", "    \n\n    ",
+    "\x01", "\x1b", "\x7f", "\xc3\xa9", "\xed\xa0\x80"};
 // clang-format on
 
 std::string Generate(std::mt19937& random) {

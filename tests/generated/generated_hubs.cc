@@ -140,6 +140,7 @@ const char* const kRuleTexts[] = {
     "Rvalue references can't be passed on. ***",
     "can't be returned as written. ***",
     "A parameter list can't hold a NUL character. ***",
+    "A parameter list can't hold a control character or a byte that is not UTF-8. ***",
     "A register channel can't return a reference. ***",
     "void& is not a return type. ***",
     "Parentheses in a parameter list must balance. ***",
