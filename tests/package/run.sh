@@ -9,6 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 fail() { echo "FAIL: $*"; exit 1; }
+# Whether the log $work/log holds TEXT, however CMake wrapped its lines.
+log_holds() { tr -s '\n ' ' ' < "$work/log" | grep -qF -- "$1"; }
 # Every program built from generated code runs within bounds of time and output.
 bounded="$source/tests/bounded_run.sh"
 # The generators, as the build lists them (a CMake list).
@@ -252,7 +254,7 @@ hubgen_generate(one GENERATOR dunmak SPEC a.spec OUTPUT_DIR hub)
 hubgen_generate(two GENERATOR holva SPEC a.spec OUTPUT_DIR hub)
 CMAKE
     configure_fails "$work/twice"
-    grep -q "is already the output of another" "$work/log" || { cat "$work/log"; fail "no message"; }
+    log_holds "is already the output of another" || { cat "$work/log"; fail "no message"; }
     ;;
 
   host_executable)
@@ -456,8 +458,8 @@ hubgen_generate(app GENERATOR dunmak SPEC a.spec)
 hubgen_generate(app GENERATOR dunmak SPEC b.spec OUTPUT_DIR other)
 CMAKE
     configure_fails "$work/app"
-    grep -q "app already has a dunmak hub" "$work/log" || { cat "$work/log"; fail "no message"; }
-    grep -q "names are global" "$work/log" || { cat "$work/log"; fail "the message says not why"; }
+    log_holds "app already has a dunmak hub" || { cat "$work/log"; fail "no message"; }
+    log_holds "names are global" || { cat "$work/log"; fail "the message says not why"; }
     ;;
 
   missing_spec)
@@ -474,9 +476,9 @@ hubgen_generate(app GENERATOR dunmak SPEC does_not_exist.spec)
 CMAKE
     configure_fails "$work/app"
     grep -q "^CMake Error at " "$work/log" || { cat "$work/log"; fail "not a CMake error"; }
-    grep -q "$work/app/does_not_exist.spec does not exist" "$work/log" ||
+    log_holds "$work/app/does_not_exist.spec does not exist" ||
       { cat "$work/log"; fail "the path is not named"; }
-    grep -q "CMakeLists.txt:6 (hubgen_generate)" "$work/log" ||
+    log_holds "CMakeLists.txt:6 (hubgen_generate)" ||
       { cat "$work/log"; fail "the call is not named"; }
     ;;
 
@@ -489,10 +491,12 @@ CMAKE
     install_prefix
     for page in "${generators[@]}"; do
       file="$work/prefix/share/man/man1/$page.1.gz"
-      warnings=$(zcat "$file" | groff -man -Tutf8 -ww -z 2>&1)
+      # A line as long as the README's path, which names the test's own folder, so that no
+      # TMPDIR makes a line that groff cannot fill.
+      warnings=$(zcat "$file" | groff -man -Tutf8 -rLL=250n -ww -z 2>&1)
       [ -z "$warnings" ] || fail "$page.1: $warnings"
-      MANWIDTH=80 man -l "$file" | grep -q "EXIT STATUS" || fail "$page.1 does not render"
-      MANWIDTH=80 man -l "$file" | grep -q "hubgen_generate" || fail "$page.1 has no CMake section"
+      MANWIDTH=80 man -l "$file" 2> /dev/null | grep -q "EXIT STATUS" || fail "$page.1 does not render"
+      MANWIDTH=80 man -l "$file" 2> /dev/null | grep -q "hubgen_generate" || fail "$page.1 has no CMake section"
       zcat "$file" | grep -qxF ".IR $work/prefix/share/doc/hubgen/README.md ." ||
         fail "$page.1 does not name the installed README"
     done
