@@ -52,13 +52,13 @@ bool SpecReader::ReadThrough(int index) {
 // The staged characters from `from` on are looked at in place, and only the one that ends the
 // run is read; padding, the longest run of a specification, is stepped over eight spaces at a
 // time.
-template <bool (*InRun)(char)>
+template <bool (*InRun)(char), bool kBlanks>
 inline int SpecReader::RunEnd(int from) {
   for (int i = from;;) {
     if (!FillTo(i)) return -1;
     const char* p = buffer_ + i;
     const char* end = buffer_ + staged_;
-    if constexpr (InRun == &IsBlank) p = SkipSpaces(p, end);
+    if constexpr (kBlanks) p = SkipSpaces(p, end);
     while (p < end && InRun(*p)) ++p;
     i = static_cast<int>(p - buffer_);
     if (i < staged_) return FillTo(i) ? i : -1;
@@ -66,7 +66,7 @@ inline int SpecReader::RunEnd(int from) {
 }
 
 bool SpecReader::SkipBlanks() {
-  int end = RunEnd<IsBlank>(position_);
+  int end = RunEnd<IsBlank, true>(position_);
   position_ = static_cast<std::int16_t>(end < 0 ? fillCount_ : end);
   return end >= 0;
 }

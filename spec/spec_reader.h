@@ -75,8 +75,9 @@ class SpecReader {
   // Steps over the group whose '(' is at `position_`; false at end of input.
   bool SkipGroup();
   // The index of the first character at or after `from` that `InRun` does not accept, with
-  // the buffer read as far as that character; -1 at end of input.
-  template <bool (*InRun)(char)>
+  // the buffer read as far as that character; -1 at end of input. A run of blanks may be
+  // padding, which is stepped over eight spaces at a time.
+  template <bool (*InRun)(char), bool kBlanks = false>
   int RunEnd(int from);
   // Ends a token of `n` characters at `position_`.
   const char* Token(int n, std::int16_t* length);
