@@ -215,42 +215,6 @@ bool IsUnreturnable(std::string_view digits, std::string_view returnType) {
   return bits < 64 && value >> bits != 0;
 }
 
-// The length of the UTF-8 sequence that begins at `p`, before `end`, or 0 where none does: no
-// overlong form, no surrogate, nothing above U+10FFFF.
-std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
-  unsigned char lead = p[0];
-  std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                  : lead >= 0xF0 && lead <= 0xF4                            ? 4
-                                                                            : 0;
-  if (n == 0 || static_cast<std::size_t>(end - p) < n) return 0;
-  // The second byte's range is narrower after these leads.
-  unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  if (p[1] < low || p[1] > high) return 0;
-  for (std::size_t i = 2; i < n; ++i) {
-    if (p[i] < 0x80 || p[i] > 0xBF) return 0;
-  }
-  return n;
-}
-
-// True when `text` holds a control character other than the blanks of C++ source, DEL, or a
-// byte that is no part of a UTF-8 sequence.
-bool HoldsUnreadableByte(std::string_view text) {
-  const char* end = text.data() + text.size();
-  for (const char* p = FindUnprintable(text.data(), end); p != end;
-       p = FindUnprintable(p, end)) {
-    if (IsSourceBlank(*p)) {
-      ++p;
-      continue;
-    }
-    std::size_t n = Utf8Length(reinterpret_cast<const unsigned char*>(p),
-                               reinterpret_cast<const unsigned char*>(end));
-    if (n == 0) return true;
-    p += n;
-  }
-  return false;
-}
-
 // The rules, in the README's words.
 
 void RefuseNulCharacter(const Declaration& d) {
@@ -258,7 +222,7 @@ void RefuseNulCharacter(const Declaration& d) {
 }
 
 void RefuseUnreadableBytes(const Declaration& d) {
-  if (HoldsUnreadableByte(Newest(d).parameterText)) SyntaxErrorAt(d.at, message::kUnreadableByte);
+  if (Parameters(d).holdsUnreadableByte) SyntaxErrorAt(d.at, message::kUnreadableByte);
 }
 
 void RefuseUnbalancedParentheses(const Declaration& d) {

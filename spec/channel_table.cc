@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "spec/char_class.h"
 #include "spec/fatal.h"
 #include "spec/parse_support.h"
 #include "spec/spec_reader.h"
@@ -153,6 +154,7 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
   std::size_t size = static_cast<std::size_t>(close - open) + 1;
   // The copy stops at a NUL.
   facts->holdsNul = DupText(texts, &record->parameterText, open, static_cast<int>(size)) < size;
+  facts->holdsUnreadableByte = HoldsUnreadableByte(open, close + 1);
   facts->balanced = !facts->holdsNul && Balanced(open, close);
   BuildCallArguments(texts, record, arguments);
 }

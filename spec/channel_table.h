@@ -42,6 +42,9 @@ struct ParameterFacts {
   std::int16_t count;
   // A NUL byte stands anywhere from the list's '(' to its ')', nested groups included.
   bool holdsNul;
+  // So does a byte no compiler reads: a control character but the blanks of C++ source, or
+  // one that is no part of a UTF-8 sequence.
+  bool holdsUnreadableByte;
   // Counting '(' up and ')' down from the list's '(' on, the count first comes back to 0 at
   // the ')' where the parser ended the list.
   bool balanced;

@@ -292,6 +292,24 @@ TEST(CharacterScanTest, SixteenAtATimeFindsWhatOneAtATimeFinds) {
     const char* end = text.data() + 1 + spaces;
     EXPECT_EQ(SkipSpacesBack(text.data(), end) - text.data(), 1 + spaces % 8) << spaces;
   }
+  // Past each group of 64 and of 16, and in the bytes after the last group; and the end of the
+  // range where nothing is found.
+  for (char found : {'\x01', '\x1f', '\x7f', '\x80', '\xff', '\t', '\0'}) {
+    for (int length = 1; length < 150; ++length) {
+      std::string text(static_cast<std::size_t>(length), ' ');
+      for (int i = 0; i < length; i += 3) text[static_cast<std::size_t>(i)] = '~';
+      const char* end = text.data() + length;
+      EXPECT_EQ(FindUnprintable(text.data(), end), end) << length;
+      // Where it stands anywhere before the last 16 bytes, and last.
+      for (int at : {length / 3, length - 17, length - 1}) {
+        if (at < 0) continue;
+        std::string with = text;
+        with[static_cast<std::size_t>(at)] = found;
+        EXPECT_EQ(FindUnprintable(with.data(), with.data() + length) - with.data(), at)
+            << static_cast<int>(found) << " at " << at << " of " << length;
+      }
+    }
+  }
 }
 
 }  // namespace
