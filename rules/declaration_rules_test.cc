@@ -50,6 +50,22 @@ struct RuleCase {
   std::string holva;
 };
 
+// A case whose line is the same in every program.
+RuleCase Every(const std::string& input, const std::string& line) {
+  return {input, line, line, line};
+}
+
+// Each program reads each case, and must end with the case's line.
+template <std::size_t N>
+void ExpectEachProgram(const RuleCase (&cases)[N]) {
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
+    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
+  }
+}
+
 const std::string kRefReturn = "A register channel can't return a reference";
 const std::string kDefault = "Default argument values can't be passed on";
 const std::string kInvalid = "Invalid argument name.";
@@ -71,19 +87,12 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
        ""},
       {"int* f(char *p);\nvoid *g(void);", "", "", ""},
       // Keywords, alternative tokens and the names the hubs use.
-      {"int class();", Refused("(1:12) class is a reserved name"),
-       Refused("(1:12) class is a reserved name"), Refused("(1:12) class is a reserved name")},
-      {"delete(int a);", Refused("(1:14) delete is a reserved name"),
-       Refused("(1:14) delete is a reserved name"), Refused("(1:14) delete is a reserved name")},
-      {"xor_eq();", Refused("(1:9) xor_eq is a reserved name"),
-       Refused("(1:9) xor_eq is a reserved name"), Refused("(1:9) xor_eq is a reserved name")},
-      {"NULL();", Refused("(1:7) NULL is a reserved name"),
-       Refused("(1:7) NULL is a reserved name"), Refused("(1:7) NULL is a reserved name")},
-      {"int Connect(int a);", Refused("(1:19) Connect is a reserved name"),
-       Refused("(1:19) Connect is a reserved name"), Refused("(1:19) Connect is a reserved name")},
-      {"\n  ChannelStatus();", Refused("(2:18) ChannelStatus is a reserved name"),
-       Refused("(2:18) ChannelStatus is a reserved name"),
-       Refused("(2:18) ChannelStatus is a reserved name")},
+      Every("int class();", Refused("(1:12) class is a reserved name")),
+      Every("delete(int a);", Refused("(1:14) delete is a reserved name")),
+      Every("xor_eq();", Refused("(1:9) xor_eq is a reserved name")),
+      Every("NULL();", Refused("(1:7) NULL is a reserved name")),
+      Every("int Connect(int a);", Refused("(1:19) Connect is a reserved name")),
+      Every("\n  ChannelStatus();", Refused("(2:18) ChannelStatus is a reserved name")),
       {"Register();", Refused("(1:11) Register is a reserved name"), "", ""},
       {"oRegister();", Refused("(1:12) oRegister is a reserved name"), "", ""},
       {"Roster();", "", Refused("(1:9) Roster is a reserved name"), ""},
@@ -97,8 +106,7 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       {"int final(int override);\nimport(int module);", "", "", ""},
       {"f();\nF();\nregister_(int null);", "", "", ""},
       // A name given twice.
-      {"f();\nint g();\nlong f(int a);", Refused("(3:14) f is declared twice"),
-       Refused("(3:14) f is declared twice"), Refused("(3:14) f is declared twice")},
+      Every("f();\nint g();\nlong f(int a);", Refused("(3:14) f is declared twice")),
       // Default values, and lists that would pass on nothing or a wrong name.
       {"long Read(int handle, long n = 5);", Refused("(1:34) " + kDefault), "",
        Refused("(1:34) " + kDefault)},
@@ -116,17 +124,12 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
        Refused("(1:24) Connect is a reserved name"), Refused("(1:24) Connect is a reserved name")},
       {"void& op(int a = 1);", Refused("(1:20) " + kRefReturn),
        Refused("(1:20) void& is not a return type"), Refused("(1:20) op is a reserved name")},
-      {"g();\ng(int a = 1);", Refused("(2:13) g is declared twice"),
-       Refused("(2:13) g is declared twice"), Refused("(2:13) g is declared twice")},
+      Every("g();\ng(int a = 1);", Refused("(2:13) g is declared twice")),
       {"f(int op, int);", Refused("(1:15) " + kInvalid), "", Refused("(1:15) " + kInvalid)},
       // A NUL byte used to cut the parameter text short in every file; it comes first.
-      {"int Open(int mode);\nvoid Close(int handle\0);"s,
-       Refused("(2:24) A parameter list can't hold a NUL character"),
-       Refused("(2:24) A parameter list can't hold a NUL character"),
-       Refused("(2:24) A parameter list can't hold a NUL character")},
-      {"int& class(\0);"s, Refused("(1:14) A parameter list can't hold a NUL character"),
-       Refused("(1:14) A parameter list can't hold a NUL character"),
-       Refused("(1:14) A parameter list can't hold a NUL character")},
+      Every("int Open(int mode);\nvoid Close(int handle\0);"s,
+            Refused("(2:24) A parameter list can't hold a NUL character")),
+      Every("int& class(\0);"s, Refused("(1:14) A parameter list can't hold a NUL character")),
       // Argument names the hub's own code means another thing by: dunmak used to crash on the
       // first, holva's hub did not compile on the second.
       {"int Read(void *opReadChannel);", Refused("(1:30) opReadChannel is a reserved name"), "",
@@ -135,23 +138,16 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       {"int f(int opgChannel, int ogChannel);", "", "", ""},
       {"void Level(int Level);", Refused("(1:22) Level is a reserved name"), "",
        Refused("(1:22) Level is a reserved name")},
-      {"void Send(int NULL);", Refused("(1:20) NULL is a reserved name"),
-       Refused("(1:20) NULL is a reserved name"), Refused("(1:20) NULL is a reserved name")},
-      {"f(int EOF);", Refused("(1:11) EOF is a reserved name"),
-       Refused("(1:11) EOF is a reserved name"), Refused("(1:11) EOF is a reserved name")},
-      {"f(enum Color BUFSIZ);", Refused("(1:21) BUFSIZ is a reserved name"),
-       Refused("(1:21) BUFSIZ is a reserved name"), Refused("(1:21) BUFSIZ is a reserved name")},
-      {"f(int _chnnldef_h_);", Refused("(1:20) _chnnldef_h_ is a reserved name"),
-       Refused("(1:20) _chnnldef_h_ is a reserved name"),
-       Refused("(1:20) _chnnldef_h_ is a reserved name")},
+      Every("void Send(int NULL);", Refused("(1:20) NULL is a reserved name")),
+      Every("f(int EOF);", Refused("(1:11) EOF is a reserved name")),
+      Every("f(enum Color BUFSIZ);", Refused("(1:21) BUFSIZ is a reserved name")),
+      Every("f(int _chnnldef_h_);", Refused("(1:20) _chnnldef_h_ is a reserved name")),
       {"f(int stdin, int size_t, int rename);", "", "", ""},
       // A comma inside a nested group divides no parameter: no "b" before it is a name.
       {"f(T (b, x) a, int b);", "", "", ""},
       // An argument given twice; peltix counts no name that is the only word of its parameter.
-      {"int Mix(int a, int b, int a);", Refused("(1:29) a is declared twice"),
-       Refused("(1:29) a is declared twice"), Refused("(1:29) a is declared twice")},
-      {"f(int a, long a);", Refused("(1:17) a is declared twice"),
-       Refused("(1:17) a is declared twice"), Refused("(1:17) a is declared twice")},
+      Every("int Mix(int a, int b, int a);", Refused("(1:29) a is declared twice")),
+      Every("f(int a, long a);", Refused("(1:17) a is declared twice")),
       {"f(int, int);\ng(Point, Point);", Refused("(1:12) " + kInvalid), "",
        Refused("(1:12) " + kInvalid)},
       // Names that are types, or no names the hub could pass on.
@@ -165,22 +161,15 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       {"int f(const char *const p, Point*q, std::vector<int>v, int&r, int a);", "", "", ""},
       {"f(const struct S s, volatile int v, enum Color c);", "", "", ""},
       // Comments and rvalue references.
-      {"void* Get(/* a, b */ void *t);", Refused("(1:30) " + kComments),
-       Refused("(1:30) " + kComments), Refused("(1:30) " + kComments)},
-      {"int Copy(int dst,\n int src // copied into dst\n);", Refused("(3:2) " + kComments),
-       Refused("(3:2) " + kComments), Refused("(3:2) " + kComments)},
+      Every("void* Get(/* a, b */ void *t);", Refused("(1:30) " + kComments)),
+      Every("int Copy(int dst,\n int src // copied into dst\n);", Refused("(3:2) " + kComments)),
       {"int f(std::string &&s);", Refused("(1:23) " + kRvalue), "", Refused("(1:23) " + kRvalue)},
       // Names the included headers declare, and the include guards.
-      {"int rename(int a);", Refused("(1:18) rename is a reserved name"),
-       Refused("(1:18) rename is a reserved name"), Refused("(1:18) rename is a reserved name")},
-      {"int std(int a);", Refused("(1:15) std is a reserved name"),
-       Refused("(1:15) std is a reserved name"), Refused("(1:15) std is a reserved name")},
+      Every("int rename(int a);", Refused("(1:18) rename is a reserved name")),
+      Every("int std(int a);", Refused("(1:15) std is a reserved name")),
       {"Rename(int read, int write);\nReader();\nwriter();", "", "", ""},
-      {"read();", Refused("(1:7) read is a reserved name"),
-       Refused("(1:7) read is a reserved name"), Refused("(1:7) read is a reserved name")},
-      {"_chnnldef_h_();", Refused("(1:15) _chnnldef_h_ is a reserved name"),
-       Refused("(1:15) _chnnldef_h_ is a reserved name"),
-       Refused("(1:15) _chnnldef_h_ is a reserved name")},
+      Every("read();", Refused("(1:7) read is a reserved name")),
+      Every("_chnnldef_h_();", Refused("(1:15) _chnnldef_h_ is a reserved name")),
       {"_register_h_();", Refused("(1:15) _register_h_ is a reserved name"), "", ""},
       {"_roster_h_();", "", Refused("(1:13) _roster_h_ is a reserved name"), ""},
       {"_brdcastr_h_();", "", "", Refused("(1:15) _brdcastr_h_ is a reserved name")},
@@ -209,8 +198,7 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       // The order of the newer rules.
       {"f(int a, int a, int op);", Refused("(1:24) a is declared twice"),
        Refused("(1:24) a is declared twice"), Refused("(1:24) op is a reserved name")},
-      {"f(int a = 1 /* x */);", Refused("(1:21) " + kComments), Refused("(1:21) " + kComments),
-       Refused("(1:21) " + kComments)},
+      Every("f(int a = 1 /* x */);", Refused("(1:21) " + kComments)),
       {"f(int&&);", Refused("(1:9) " + kRvalue), "", Refused("(1:9) " + kRvalue)},
       {"f(int NULL, Point);", Refused("(1:19) " + kInvalid),
        Refused("(1:19) NULL is a reserved name"), Refused("(1:19) " + kInvalid)},
@@ -218,12 +206,7 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       {"f(int a = 1);\ng(", Refused("(1:13) " + kDefault), Refused("(2:2) Unexpected end-of-file"),
        Refused("(1:13) " + kDefault)},
   };
-  for (const RuleCase& c : kCases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
-    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
-  }
+  ExpectEachProgram(kCases);
 }
 
 }  // namespace
@@ -235,15 +218,11 @@ namespace {
 TEST(DeclarationRulesTest, ListsAreReadAsTheParserDividesThem) {
   const RuleCase kCases[] = {
       // A NUL after a nested group used to get past, and peltix wrote a list cut short.
-      {"int f(int (a)\0 b);"s, Refused("(1:18) " + kNul), Refused("(1:18) " + kNul),
-       Refused("(1:18) " + kNul)},
+      Every("int f(int (a)\0 b);"s, Refused("(1:18) " + kNul)),
       // A '(' right after a group opens none: the parser ends the list early.
-      {"f((a)(b);", Refused("(1:9) " + kUnbalanced), Refused("(1:9) " + kUnbalanced),
-       Refused("(1:9) " + kUnbalanced)},
-      {"f(int a, (b)(c);", Refused("(1:16) " + kUnbalanced), Refused("(1:16) " + kUnbalanced),
-       Refused("(1:16) " + kUnbalanced)},
-      {"f(int a,\0 (b)(c);"s, Refused("(1:17) " + kNul), Refused("(1:17) " + kNul),
-       Refused("(1:17) " + kNul)},
+      Every("f((a)(b);", Refused("(1:9) " + kUnbalanced)),
+      Every("f(int a, (b)(c);", Refused("(1:16) " + kUnbalanced)),
+      Every("f(int a,\0 (b)(c);"s, Refused("(1:17) " + kNul)),
       {"f(std::function<void(int, int)> cb, int *p);", "", "", ""},
       // "&&" inside a group belongs to a type.
       {"int g(std::function<int(std::string &&)> fn);", "", "", ""},
@@ -260,54 +239,34 @@ TEST(DeclarationRulesTest, ListsAreReadAsTheParserDividesThem) {
        Refused("(1:35) " + kLast), Refused("(1:35) " + kDefault)},
       {"f(int a > b);", Refused("(1:13) " + kAngles), "", Refused("(1:13) " + kAngles)},
   };
-  for (const RuleCase& c : kCases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
-    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
-  }
+  ExpectEachProgram(kCases);
 }
 
 // Every file copies the parameter list, and no compiler reads a stray control character or a
 // byte that is not UTF-8: those used to be accepted, and the hub failed to compile.
 TEST(DeclarationRulesTest, ListsHoldOnlyWhatACompilerReads) {
   const RuleCase kCases[] = {
-      {"void f(int \xff\xfe a);", Refused("(1:17) " + kUnreadable), Refused("(1:17) " + kUnreadable),
-       Refused("(1:17) " + kUnreadable)},
-      {"int g();\nvoid f(int a,\x01 int b);", Refused("(2:22) " + kUnreadable),
-       Refused("(2:22) " + kUnreadable), Refused("(2:22) " + kUnreadable)},
-      {"void f(int a\x1b[2J);", Refused("(1:18) " + kUnreadable), Refused("(1:18) " + kUnreadable),
-       Refused("(1:18) " + kUnreadable)},
+      Every("void f(int \xff\xfe a);", Refused("(1:17) " + kUnreadable)),
+      Every("int g();\nvoid f(int a,\x01 int b);", Refused("(2:22) " + kUnreadable)),
+      Every("void f(int a\x1b[2J);", Refused("(1:18) " + kUnreadable)),
       // A surrogate, an overlong slash, a sequence cut short, DEL, and a byte above U+10FFFF.
-      {"void f(int a, \xed\xa0\x80 b);", Refused("(1:21) " + kUnreadable),
-       Refused("(1:21) " + kUnreadable), Refused("(1:21) " + kUnreadable)},
-      {"void f(int a\xc0\xaf);", Refused("(1:16) " + kUnreadable), Refused("(1:16) " + kUnreadable),
-       Refused("(1:16) " + kUnreadable)},
-      {"void f(int (\xe2\x82) a);", Refused("(1:19) " + kUnreadable),
-       Refused("(1:19) " + kUnreadable), Refused("(1:19) " + kUnreadable)},
-      {"void f(int a\x7f);", Refused("(1:15) " + kUnreadable), Refused("(1:15) " + kUnreadable),
-       Refused("(1:15) " + kUnreadable)},
-      {"void f(int a\xf4\x90\x80\x80);", Refused("(1:18) " + kUnreadable),
-       Refused("(1:18) " + kUnreadable), Refused("(1:18) " + kUnreadable)},
+      Every("void f(int a, \xed\xa0\x80 b);", Refused("(1:21) " + kUnreadable)),
+      Every("void f(int a\xc0\xaf);", Refused("(1:16) " + kUnreadable)),
+      Every("void f(int (\xe2\x82) a);", Refused("(1:19) " + kUnreadable)),
+      Every("void f(int a\x7f);", Refused("(1:15) " + kUnreadable)),
+      Every("void f(int a\xf4\x90\x80\x80);", Refused("(1:18) " + kUnreadable)),
       // It comes before the balance of the parentheses, and after a NUL.
-      {"void f(\x01(a)(b);", Refused("(1:15) " + kUnreadable), Refused("(1:15) " + kUnreadable),
-       Refused("(1:15) " + kUnreadable)},
-      {"void f(int a\0\x01);"s, Refused("(1:16) " + kNul), Refused("(1:16) " + kNul),
-       Refused("(1:16) " + kNul)},
+      Every("void f(\x01(a)(b);", Refused("(1:15) " + kUnreadable)),
+      Every("void f(int a\0\x01);"s, Refused("(1:16) " + kNul)),
       // The blanks of C++ source, UTF-8 of every length, and a control character in a group
       // past the sixteenth byte.
       {"void f(int a,\t\v\f\r int b);", "", "", ""},
       {"void f(const char *s = \"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\");",
        Refused("(1:41) " + kDefault), "", Refused("(1:41) " + kDefault)},
-      {"void f(int aaaaaaaaaaaaaaaaaaaaaaaa, int (b\x02) c);", Refused("(1:49) " + kUnreadable),
-       Refused("(1:49) " + kUnreadable), Refused("(1:49) " + kUnreadable)},
+      Every("void f(int aaaaaaaaaaaaaaaaaaaaaaaa, int (b\x02) c);",
+            Refused("(1:49) " + kUnreadable)),
   };
-  for (const RuleCase& c : kCases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
-    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
-  }
+  ExpectEachProgram(kCases);
 }
 
 // Names of the standard headers break a hub once a CHANNEL.H or TYPES header includes them.
@@ -375,12 +334,7 @@ TEST(DeclarationRulesTest, FloatingDefaultsComeBackExactly) {
       {"float f() [33554436]; double g() [9223372036854775807];",
        Refused("(1:55) [9223372036854775807] can't be returned as written"), "", ""},
   };
-  for (const RuleCase& c : kCases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
-    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
-  }
+  ExpectEachProgram(kCases);
 }
 
 // The README's table of refusals, one row a rule: its number, then a column for each program.
