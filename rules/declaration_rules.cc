@@ -40,32 +40,18 @@ bool IsOneOf(std::string_view word, const Words& words) {
   return false;
 }
 
-// What a character may be in a parameter's text, as bits: a blank of C++ source (the reader's
-// four, and vertical tab and form feed), a character a type may end in before a name (a blank,
-// '*', '&' or '>'), the first letter of a qualifier.
-namespace text_class {
-enum : unsigned char { kSourceBlank = 1, kTypeEnd = 2, kQualifierStart = 4 };
-
-constexpr std::array<unsigned char, 256> MakeTable() {
-  std::array<unsigned char, 256> table{};
-  for (int c : {' ', '\t', '\n', '\r', '\v', '\f'}) table[c] |= kSourceBlank | kTypeEnd;
-  for (int c : {'*', '&', '>'}) table[c] |= kTypeEnd;
-  for (std::string_view q : kQualifiers) table[static_cast<unsigned char>(q[0])] |= kQualifierStart;
-  return table;
+// The first letter of a qualifier.
+constexpr bool IsQualifierStart(char c) { return char_class::Has(c, char_class::kQualifierStart); }
+constexpr bool EveryQualifierStarts() {
+  for (std::string_view q : kQualifiers) {
+    if (!IsQualifierStart(q[0])) return false;
+  }
+  return true;
 }
-constexpr std::array<unsigned char, 256> kTable = MakeTable();
+static_assert(EveryQualifierStarts(), "a qualifier begins with a letter IsQualifierStart knows");
 
-constexpr bool Has(char c, unsigned char bits) {
-  return (kTable[static_cast<unsigned char>(c)] & bits) != 0;
-}
-}  // namespace text_class
-
-static_assert(text_class::Has('c', text_class::kQualifierStart) &&
-                  text_class::Has('t', text_class::kQualifierStart) &&
-                  !text_class::Has('i', text_class::kQualifierStart),
-              "the first letters come from the qualifier list");
-
-constexpr bool IsSourceBlank(char c) { return text_class::Has(c, text_class::kSourceBlank); }
+// A character a type may end in before a name: a blank, '*', '&' or '>'.
+inline bool IsTypeEnd(char c) { return char_class::Has(c, char_class::kTypeEnd); }
 
 const ChannelRecord& Newest(const Declaration& d) { return d.table.records[d.table.count - 1]; }
 const ParameterFacts& Parameters(const Declaration& d) { return d.table.parameters; }
@@ -84,7 +70,7 @@ bool OnlyQualifiers(std::string_view text) {
   for (std::size_t i = 0, n = text.size();;) {
     while (i < n && IsSourceBlank(text[i])) ++i;
     if (i == n) return true;
-    if (!text_class::Has(text[i], text_class::kQualifierStart)) return false;
+    if (!IsQualifierStart(text[i])) return false;
     std::size_t end = i + 1;
     while (end < n && !IsSourceBlank(text[end])) ++end;
     if (!IsOneOf(text.substr(i, end - i), kQualifiers)) return false;
@@ -95,11 +81,11 @@ bool OnlyQualifiers(std::string_view text) {
 // True when a type stands in `before`, the text before a name: more than blanks and qualifier
 // words, and ending where a name may begin, in a blank, '*', '&' or '>'.
 inline bool IsTypeBefore(std::string_view before) {
-  if (before.empty() || !text_class::Has(before.back(), text_class::kTypeEnd)) return false;
+  if (before.empty() || !IsTypeEnd(before.back())) return false;
   // Most types begin with a word that is no qualifier: the first letter tells.
   std::size_t first = 0;
   while (first < before.size() && IsSourceBlank(before[first])) ++first;
-  if (first < before.size() && !text_class::Has(before[first], text_class::kQualifierStart)) {
+  if (first < before.size() && !IsQualifierStart(before[first])) {
     return true;
   }
   return !OnlyQualifiers(before.substr(first));
@@ -123,11 +109,28 @@ bool IsMemberOf(std::string_view name, std::string_view channel, const MemberNam
          name.compare(prefix + channel.size(), std::string_view::npos, member.suffix) == 0;
 }
 
-// True when `first` stands in `text` right before one of the characters of `seconds`: '/'
-// before "/*" finds "//" and "/*".
-bool Holds(const char* text, char first, const char* seconds) {
-  for (const char* c = std::strchr(text, first); c != nullptr; c = std::strchr(c + 1, first)) {
-    if (c[1] != '\0' && std::strchr(seconds, c[1]) != nullptr) return true;
+// True when `text` holds "//" or "/*" outside its string and character literals, whose
+// backslash escapes are stepped over. A ' inside a number separates its digits ("1'000").
+bool HoldsComment(const char* text) {
+  if (std::strchr(text, '/') == nullptr) return false;  // most lists hold none
+  char quote = '\0';                                    // the quote of the literal the scan is in
+  bool number = false;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (quote != '\0') {
+      if (*c == '\\' && c[1] != '\0') {
+        ++c;
+      } else if (*c == quote) {
+        quote = '\0';
+      }
+      continue;
+    }
+    if (number && (IsIdentifierChar(*c) || *c == '\'' || *c == '.')) continue;
+    number = IsDigit(*c) && (c == text || !IsIdentifierChar(c[-1]));
+    if (*c == '"' || *c == '\'') {
+      quote = *c;
+    } else if (*c == '/' && (c[1] == '/' || c[1] == '*')) {
+      return true;
+    }
   }
   return false;
 }
@@ -303,7 +306,7 @@ void RefuseMemberNameClash(const Declaration& d) {
 }
 
 void RefuseComments(const Declaration& d) {
-  if (Holds(Newest(d).parameterText, '/', "/*")) {
+  if (HoldsComment(Newest(d).parameterText)) {
     SyntaxErrorAt(d.at, message::kCommentInParameters);
   }
 }
@@ -339,33 +342,73 @@ void RefuseInvalidArgumentNames(const Declaration& d) {
   }
 }
 
-// The name parameter i declares, as the roster hub's interface class reads it: the word before
+// The name a parameter declares, as the roster hub's interface class reads it: the word before
 // its default value, or at its end, where a type stands before it; empty where it declares
-// none, as in "(unsigned int)" or "(std::string)". Sets the word's bits and WordKey.
-std::string_view DeclaredName(const Declaration& d, int i, unsigned* bits, std::uint32_t* key) {
-  const Parameter& p = Parameters(d).items[i];
-  std::string_view name = p.declared;
-  bool same = name.data() == p.name.data() && name.size() == p.name.size();
-  *key = same ? d.nameKeys[i] : WordKey(name);
-  *bits = same ? d.nameBits[i] : WordBits(name, *key);
+// none, as in "(unsigned int)" or "(std::string)". Right after '*', '&' or '>' a word is the
+// name whatever it is, "const" and "volatile" aside: "(char *char8_t)" declares char8_t.
+// `text` is the whole parameter and `name` the word; sets the word's bits, and takes its key.
+inline std::string_view DeclaredName(std::string_view text, std::string_view name, unsigned bits) {
+  if (name.empty()) return {};
+  std::string_view before(text.data(), static_cast<std::size_t>(name.data() - text.data()));
   // Every word that ends a type is a keyword.
-  if (name.empty() || ((*bits & word::kKeyword) && IsOneOf(name, kTypeEndings))) return {};
-  return IsTypeBefore(TextBefore(p, name)) ? name : std::string_view();
+  if ((bits & word::kKeyword) && IsOneOf(name, kTypeEndings)) {
+    std::size_t end = before.size();
+    while (end > 0 && IsSourceBlank(before[end - 1])) --end;
+    char last = end > 0 ? before[end - 1] : ' ';
+    bool afterDeclarator = last == '*' || last == '&' || last == '>';
+    if (!afterDeclarator || name == "const" || name == "volatile") return {};
+  }
+  return IsTypeBefore(before) ? name : std::string_view();
 }
 
-// Works out the declared names of every parameter, once.
-void KnowDeclaredNames(const Declaration& d) {
-  if (d.declaredKnown) return;
-  for (int i = 0; i < Parameters(d).count; ++i) {
-    d.declared[i] = DeclaredName(d, i, &d.declaredBits[i], &d.declaredKeys[i]);
+// The identifier a parameter declares before its default value or at its end, as C++ reads it:
+// `declared` as the parser took it, which the reader's blanks end, or where the parser found
+// none, the identifier before the vertical tabs and form feeds, blanks of C++ source, that
+// stand at the character it begins at.
+inline std::string_view SourceDeclared(const Parameter& p) {
+  if (!p.declared.empty()) return p.declared;
+  const char* begin = p.text.data();
+  const char* end = p.declared.data() + 1;
+  if (end <= begin || end > begin + p.text.size()) return p.declared;
+  while (end > begin && IsSourceBlank(end[-1])) --end;
+  const char* first = end;
+  while (first > begin && IsIdentifierChar(first[-1])) --first;
+  return std::string_view(first, static_cast<std::size_t>(end - first));
+}
+
+// Joins the parser's parameters into those C++ reads, where a comma inside < > divides none,
+// and works out the name each declares and whether it has a default value.
+void KnowDeclaredNames(Declaration* d) {
+  const Parameter* items = Parameters(*d).items;
+  const std::int16_t* angles = Parameters(*d).angles;
+  const int count = Parameters(*d).count;
+  int k = 0;
+  for (int first = 0; first < count; ++k) {
+    // A comma where more '<' than '>' stand since the C++ parameter began divides it not.
+    int last = first;
+    for (int open = angles[first]; open > 0 && last + 1 < count;) open += angles[++last];
+    // The name before the first default value, or at the end.
+    int named = first;
+    while (named < last && !HasDefault(items[named])) ++named;
+    const Parameter& p = items[named];
+    const char* begin = items[first].text.data();
+    std::string_view text(
+        begin, static_cast<std::size_t>(items[last].text.data() + items[last].text.size() - begin));
+    std::string_view declared = SourceDeclared(p);
+    bool same = declared.data() == p.name.data() && declared.size() == p.name.size();
+    std::uint32_t key = same ? d->nameKeys[named] : WordKey(declared);
+    unsigned bits = same ? d->nameBits[named] : WordBits(declared, key);
+    d->declaredKeys[k] = key;
+    d->declaredBits[k] = bits;
+    d->declared[k] = DeclaredName(text, declared, bits);
+    d->declaredDefault[k] = HasDefault(p);
+    first = last + 1;
   }
-  d.declaredKnown = true;
+  d->cppCount = k;
 }
 
 void RefuseReservedDeclaredNames(const Declaration& d) {
-  KnowDeclaredNames(d);
-  const ParameterFacts& parameters = Parameters(d);
-  for (int i = 0; i < parameters.count; ++i) {
+  for (int i = 0; i < d.cppCount; ++i) {
     unsigned bits = d.declaredBits[i];
     std::string_view name = d.declared[i];
     if (name.empty()) continue;
@@ -391,9 +434,8 @@ void RefuseRepeatedArgumentNames(const Declaration& d) {
 }
 
 void RefuseRepeatedDeclaredNames(const Declaration& d) {
-  KnowDeclaredNames(d);
   RefuseRepeated(
-      Parameters(d).count, [&](int i) { return d.declared[i]; }, d.declaredKeys, d.at);
+      d.cppCount, [&](int i) { return d.declared[i]; }, d.declaredKeys, d.at);
 }
 
 void RefuseUnreturnableDefault(const Declaration& d) {
@@ -407,13 +449,10 @@ void RefuseUnreturnableDefault(const Declaration& d) {
 
 void RefuseDefaultsBeforeOthers(const Declaration& d) {
   if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
-  const ParameterFacts& parameters = Parameters(d);
   bool defaulted = false;
-  for (int i = 0; i < parameters.count; ++i) {
-    std::string_view text = parameters.items[i].text;
-    bool hasDefault = std::memchr(text.data(), '=', text.size()) != nullptr;
-    if (defaulted && !hasDefault) SyntaxErrorAt(d.at, message::kDefaultsMustComeLast);
-    defaulted = defaulted || hasDefault;
+  for (int i = 0; i < d.cppCount; ++i) {
+    if (defaulted && !d.declaredDefault[i]) SyntaxErrorAt(d.at, message::kDefaultsMustComeLast);
+    defaulted = defaulted || d.declaredDefault[i];
   }
 }
 
@@ -477,6 +516,7 @@ void DeclarationChecker::Check(const ChannelTable& table, Position at) {
     d.nameBits[i] = WordBits(name, d.nameKeys[i]);
   }
   SetReservedArguments(&d);
+  if (program_ == kPeltix) KnowDeclaredNames(&d);
   for (const Rule& rule : kRules) {
     if (rule.programs & program_) rule.check(d);
   }

@@ -62,12 +62,14 @@ struct Declaration {
   int reservedCount = 0;
   std::uint64_t reservedLengths = 0;
   char member[kBufferSize + 64];
-  // The names the parameters declare, with their keys and bits, worked out for the first
-  // rule that reads them.
-  mutable bool declaredKnown = false;
-  mutable std::string_view declared[kMaxArguments + 1];
-  mutable std::uint32_t declaredKeys[kMaxArguments + 1];
-  mutable unsigned declaredBits[kMaxArguments + 1];
+  // peltix's parameters as C++ reads them, where a comma inside < > divides none: the name
+  // each declares (empty where it declares none), its key and bits, and whether it has a
+  // default value. Worked out before the rules, for the program whose rules read them.
+  int cppCount = 0;
+  std::string_view declared[kMaxArguments + 1];
+  std::uint32_t declaredKeys[kMaxArguments + 1];
+  unsigned declaredBits[kMaxArguments + 1];
+  bool declaredDefault[kMaxArguments + 1];
 };
 
 // Checks each declaration of one run as soon as it is parsed.

@@ -323,6 +323,40 @@ TEST(DeclarationRulesTest, PeltixReadsTheNamesItsParametersDeclare) {
   }
 }
 
+// peltix's interface classes declare what C++ reads in each parameter: its six blanks are
+// blanks, a comma inside < > divides no parameter, and a word after '*', '&' or '>' is a name.
+// A comment is one only outside a string or character literal.
+TEST(DeclarationRulesTest, ParametersAreReadAsCppReadsThem) {
+  const RuleCase kCases[] = {
+      Every("void f(int new\v);", Refused("(1:17) " + kInvalid)),
+      {"void f(Foo delete\f= 1, int b);", Refused("(1:30) " + kDefault),
+       Refused("(1:30) " + kInvalid), Refused("(1:30) " + kDefault)},
+      {"void f(int a\v);", Refused("(1:15) " + kInvalid), "", Refused("(1:15) " + kInvalid)},
+      {"void Copy(const std::map< Key, int > &from, std::map< Key, int > &to);",
+       Refused("(1:70) " + kAngles), "", Refused("(1:70) " + kAngles)},
+      {"void Fetch(int retries = 3, std::map<std::string, int> *stats = nullptr);",
+       Refused("(1:73) " + kDefault), "", Refused("(1:73) " + kDefault)},
+      {"void f(std::map<K, V> a, std::map<K, V> a);", Refused("(1:43) " + kAngles),
+       Refused("(1:43) a is declared twice"), Refused("(1:43) " + kAngles)},
+      {"void f(std::map<K, V> a = kEmpty, int b);", Refused("(1:41) " + kDefault),
+       Refused("(1:41) " + kLast), Refused("(1:41) " + kDefault)},
+      {"void Fetch(const char *url = \"http://localhost\");", Refused("(1:49) " + kDefault), "",
+       Refused("(1:49) " + kDefault)},
+      {"void f(char c = '\"' + k, const char *s = \"'//\" + n, const char *t = \"\\\"/*\" + m);",
+       Refused("(1:80) " + kDefault), "", Refused("(1:80) " + kDefault)},
+      Every("void f(int a /* x */);", Refused("(1:22) " + kComments)),
+      Every("void f(int n = 1'000 /* x */ + k);", Refused("(1:34) " + kComments)),
+      Every("void Tag(const char *char8_t);", Refused("(1:30) " + kInvalid)),
+      Every("void T(Point &int);", Refused("(1:19) " + kInvalid)),
+      Every("void T(const char *bool);", Refused("(1:25) " + kInvalid)),
+      {"void T(std::vector<int> > int);", Refused("(1:31) " + kAngles),
+       Refused("(1:31) " + kInvalid), Refused("(1:31) " + kAngles)},
+      {"void T(unsigned int);", Refused("(1:21) " + kInvalid), "", Refused("(1:21) " + kInvalid)},
+      {"void T(char * const);", Refused("(1:21) " + kInvalid), "", Refused("(1:21) " + kInvalid)},
+  };
+  ExpectEachProgram(kCases);
+}
+
 // (float)16777217 is 16777216: the register hub would hand out another value.
 TEST(DeclarationRulesTest, FloatingDefaultsComeBackExactly) {
   const RuleCase kCases[] = {

@@ -134,6 +134,7 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
     p.declared = declared == nullptr
                      ? p.name
                      : std::string_view(declared, static_cast<std::size_t>(declaredLength));
+    facts->angles[count - 1] = static_cast<std::int16_t>(angles);
     if (*token == ')') {
       ClearVoidName(name, &nameLength);
       if (nameLength != 0) {

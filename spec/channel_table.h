@@ -31,15 +31,25 @@ struct Parameter {
   // The identifier that ends it, before blanks: the name the hub passes on; may be empty.
   std::string_view name;
   // The identifier before its first '=' outside nested groups, its default value; `name`
-  // where it has none. May be empty.
+  // itself, the same view, where it has none. Empty where no identifier stands before the '=':
+  // then it begins at the character that does, as NameBefore gives it.
   std::string_view declared;
 };
+
+// A '=' stands in the parameter outside nested groups.
+inline bool HasDefault(const Parameter& p) { return p.declared.data() != p.name.data(); }
 
 // What the parser saw of the newest declaration's parameter list, for the checks that follow
 // it: the list is read once, and nothing divides its text again.
 struct ParameterFacts {
   Parameter items[kMaxArguments + 1];
   std::int16_t count;
+  // Each parameter's '<' less its '>', outside nested groups: where the count from the start of
+  // a C++ parameter is above 0 at a comma, that comma is inside < > and divides no C++
+  // parameter. (An array of its own, so that a Parameter stays three views: 48 bytes, which a
+  // shift indexes. Kept in the Parameter, it cost 0.04 M instructions on the largest
+  // specification.)
+  std::int16_t angles[kMaxArguments + 1];
   // A NUL byte stands anywhere from the list's '(' to its ')', nested groups included.
   bool holdsNul;
   // So does a byte no compiler reads: a control character but the blanks of C++ source, or

@@ -2,7 +2,8 @@
 #define HUBGEN_SPEC_CHAR_CLASS_H_
 
 // The classes of the characters of a specification, decided on the byte's value: bytes 0x80 to
-// 0xFF belong to none of them.
+// 0xFF belong to none of them. The reader's blanks are four; C++ source has two more, which the
+// checks of a parameter list's text count as blanks.
 
 #include <array>
 #include <cstdint>
@@ -14,10 +15,25 @@
 
 namespace hubgen {
 namespace char_class {
-enum : unsigned char { kBlank = 1, kIdentifierStart = 2, kDigit = 4 };
+// kTypeEnd: a character a type may end in before a name (a blank of C++ source, '*', '&' or
+// '>'); kQualifierStart: a letter that a qualifier word of the checks ("const", "volatile",
+// "struct", "class", "enum", "union", "typename") begins with, which they assert.
+enum : unsigned char {
+  kBlank = 1,
+  kIdentifierStart = 2,
+  kDigit = 4,
+  kSourceBlank = 8,
+  kTypeEnd = 16,
+  kQualifierStart = 32,
+};
 
 constexpr unsigned char ClassOf(int c) {
-  if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return kBlank;
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return kBlank | kSourceBlank | kTypeEnd;
+  if (c == '\v' || c == '\f') return kSourceBlank | kTypeEnd;
+  if (c == '*' || c == '&' || c == '>') return kTypeEnd;
+  if (c == 'c' || c == 'v' || c == 's' || c == 'e' || c == 'u' || c == 't') {
+    return kIdentifierStart | kQualifierStart;
+  }
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return kIdentifierStart;
   if (c >= '0' && c <= '9') return kDigit;
   return 0;
@@ -32,11 +48,15 @@ constexpr std::array<unsigned char, 256> MakeTable() {
 // The class bits of each byte, so that a scan tests one table entry a character.
 inline constexpr std::array<unsigned char, 256> kTable = MakeTable();
 
-inline bool Has(char c, unsigned char bits) { return kTable[static_cast<unsigned char>(c)] & bits; }
+constexpr bool Has(char c, unsigned char bits) {
+  return kTable[static_cast<unsigned char>(c)] & bits;
+}
 }  // namespace char_class
 
 // Space, tab, line feed and carriage return; vertical tab and form feed are no blanks.
 inline bool IsBlank(char c) { return char_class::Has(c, char_class::kBlank); }
+// The six blanks of C++ source: the reader's four, vertical tab and form feed.
+inline bool IsSourceBlank(char c) { return char_class::Has(c, char_class::kSourceBlank); }
 // An ASCII letter or '_'.
 inline bool IsIdentifierStart(char c) { return char_class::Has(c, char_class::kIdentifierStart); }
 inline bool IsDigit(char c) { return char_class::Has(c, char_class::kDigit); }
@@ -164,7 +184,7 @@ inline std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) 
 // or a byte that is no part of a UTF-8 sequence: what no compiler reads in source.
 inline bool HoldsUnreadableByte(const char* p, const char* end) {
   while ((p = FindUnprintable(p, end)) != end) {
-    if (*p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r') {
+    if (IsSourceBlank(*p)) {
       ++p;
       continue;
     }
