@@ -36,15 +36,29 @@ there is no such type.
 @REFUSED_COMMENTS@
 @REFUSED_ARGUMENT_NAMES@
 since the interface class declares the list as written. The names peltix reads are those the
-parameters declare: the word before a parameter's default value, or at its end, where a type
-stands before it; so
+parameters declare, as C++ reads them: a comma inside
+.B "< >"
+divides no parameter, vertical tab and form feed are blanks, and a name is the word before a
+parameter's default value, or at its end, where a type stands before it; so
 .B width
 in
 .BR "int width = 0" ,
 and none in
 .B "(unsigned int)"
 or
-.BR "(std::string)" .
+.BR "(std::string)" ;
+right after
+.BR * ", " &
+or
+.BR > ,
+any word but
+.B const
+and
+.B volatile
+is a name, as
+.B char8_t
+in
+.BR "(char *char8_t)" .
 .TP
 .B "Invalid argument name."
 a name a parameter declares is a C++ keyword, as in
