@@ -19,7 +19,7 @@ cmake -S "$work/source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DHUBGEN_BUI
   > /dev/null
 cmake --build "$work/build" > /dev/null
 cd "$work"
-"$build/bin/bench_largest_spec" largest.spec
+"$build/bin/make_largest_spec" largest.spec
 mkdir now before
 cp largest.spec now/ && cp largest.spec before/
 

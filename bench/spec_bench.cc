@@ -11,8 +11,8 @@
 
 #include "spec/channel_table.h"
 #include "spec/spec_reader.h"
-#include "tests/all_profiles.h"
-#include "tests/largest_spec.h"
+#include "fixtures/all_profiles.h"
+#include "fixtures/largest_spec.h"
 
 namespace hubgen {
 namespace {

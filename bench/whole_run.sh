@@ -20,7 +20,7 @@ bin="$build/bin"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-"$bin/bench_largest_spec" largest.spec
+"$bin/make_largest_spec" largest.spec
 declare -A example=([dunmak]=register_devices/devices.spec [peltix]=roster_plugins/plugins.spec
                     [holva]=broadcast_sensors/sensors.spec)
 

@@ -1,6 +1,6 @@
 #include "broadcast_gen/broadcast_writers.h"
 
-#include "driver/output_file.h"
+#include "output/output_file.h"
 #include "spec/channel_table.h"
 
 namespace hubgen {

@@ -49,16 +49,17 @@ function(hubgen_gzip file output)
 endfunction()
 
 # hubgen_generator(<program> SOURCES <file>... LINKS <target>...): the library
-# <program>_generator, all of the program but its entry point (its profile and its writers, for
+# hubgen_<program>_generator, all of the program but its entry point (its profile and its writers, for
 # the tests, fuzzers and benchmarks that run it in-process), and the program itself from
 # main.cc, known as hubgen::<program> too, as the installed package names it.
 function(hubgen_generator program)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
-  add_library(${program}_generator STATIC ${ARG_SOURCES})
-  target_link_libraries(${program}_generator PUBLIC ${ARG_LINKS})
-  hubgen_warnings(${program}_generator)
+  add_library(hubgen_${program}_generator STATIC ${ARG_SOURCES})
+  add_library(hubgen::${program}_generator ALIAS hubgen_${program}_generator)
+  target_link_libraries(hubgen_${program}_generator PUBLIC ${ARG_LINKS})
+  hubgen_warnings(hubgen_${program}_generator)
   add_executable(${program} main.cc)
   add_executable(hubgen::${program} ALIAS ${program})
-  target_link_libraries(${program} PRIVATE ${program}_generator)
+  target_link_libraries(${program} PRIVATE hubgen_${program}_generator)
   hubgen_program(${program})
 endfunction()

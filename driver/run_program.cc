@@ -5,7 +5,7 @@
 
 #include "rules/declaration_rules.h"
 #include "spec/channel_table.h"
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 #include "spec/spec_reader.h"
 
 namespace hubgen {

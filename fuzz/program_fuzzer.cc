@@ -12,7 +12,7 @@
 
 #include "driver/run_program.h"
 #include "spec/test_support.h"
-#include "tests/all_profiles.h"
+#include "fixtures/all_profiles.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/reader_trace.h"
+#include "fixtures/reader_trace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string input(reinterpret_cast<const char*>(data), size);

@@ -1,7 +1,7 @@
 #include "register_gen/dunmak_profile.h"
 
 #include "register_gen/register_writers.h"
-#include "register_gen/server_writers.h"
+#include "shared_gen/server_writers.h"
 
 namespace hubgen {
 
@@ -10,7 +10,7 @@ const ProgramProfile kDunmakProfile = {
     "\n    Velmoran  (R)  Dunmak                     Version 1.0",
     "Usage: DUNMAK <channel spec file name>\n",
     "    *** Dunmak Completion ***\n",
-    {{register_gen::kChannelDefsFile, register_gen::WriteChannelDefs},
+    {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefs},
      {register_gen::kHubSourceFile, register_gen::WriteHubSource},
      {register_gen::kHubHeaderFile, register_gen::WriteHubHeader},
      {register_gen::kAppSampleFile, register_gen::WriteAppSample}},

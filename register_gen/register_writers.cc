@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "driver/output_file.h"
-#include "register_gen/server_writers.h"
+#include "output/output_file.h"
+#include "shared_gen/server_writers.h"
 #include "spec/channel_table.h"
 
 namespace hubgen {
@@ -22,7 +22,7 @@ void WriteHubSource(const ChannelTable& table) {
     out.Put("//  Module: REGISTER.CPP\n\n");
     out.Put("#include <stdio.h>\n");
     out.Row("#include \"%s\"\n", kHubHeaderFile);
-    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
     out.Put("    Register oRegister;\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
@@ -63,7 +63,7 @@ void WriteHubHeader(const ChannelTable& table) {
     out.Put("#define _register_h_\n\n");
     out.Put("//  Module: REGISTER.H\n\n");
     out.Put("#include <stddef.h>\n");
-    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
     out.Put("class Register {\n");
     for (int i = 0; i < table.count; ++i) {
       out.Row("    void *op%sChannel;\n", table.records[i].name);
@@ -89,14 +89,14 @@ void WriteAppSample(const ChannelTable& table) {
     out.Put("//  Cut and paste the contents of this module to create\n");
     out.Put("//  application code.  There are two sections: Client\n");
     out.Put("//  calls and Server methods.\n\n");
-    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
     out.Put("//  Client calls --\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
       out.Row("    oRegister.Execute%s%s;\n", r.name, r.callArguments);
     }
     out.Put("\n//  Server methods --\n\n");
-    WriteServerSkeletons(out, table);
+    shared_gen::WriteServerSkeletons(out, table);
   });
 }
 

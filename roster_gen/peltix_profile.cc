@@ -1,6 +1,6 @@
 #include "roster_gen/peltix_profile.h"
 
-#include "register_gen/server_writers.h"
+#include "shared_gen/server_writers.h"
 #include "roster_gen/roster_writers.h"
 
 namespace hubgen {
@@ -10,7 +10,7 @@ const ProgramProfile kPeltixProfile = {
     "\n    Velmoran  (R)  Peltix                     Version 1.0",
     "Usage: PELTIX <server specs file name>\n",
     "    *** Peltix Completion ***\n",
-    {{register_gen::kChannelDefsFile, register_gen::WriteChannelDefs},
+    {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefs},
      {roster_gen::kHubSourceFile, roster_gen::WriteHubSource},
      {roster_gen::kHubHeaderFile, roster_gen::WriteHubHeader},
      {roster_gen::kAppSampleFile, roster_gen::WriteAppSample}},

@@ -1,7 +1,7 @@
 #include "roster_gen/roster_writers.h"
 
-#include "driver/output_file.h"
-#include "register_gen/server_writers.h"
+#include "output/output_file.h"
+#include "shared_gen/server_writers.h"
 #include "spec/channel_table.h"
 
 namespace hubgen {
@@ -12,7 +12,7 @@ void WriteHubSource(const ChannelTable& table) {
     out.Put("//  Module: ROSTER.CPP\n\n");
     out.Put("#include <stdio.h>\n");
     out.Row("#include \"%s\"\n", kHubHeaderFile);
-    out.Row("#include \"%s\"\n\n", register_gen::kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
     out.Put("    Roster oRoster;\n\n");
     for (int i = 0; i < table.count; ++i) {
       const char* n = table.records[i].name;
@@ -34,7 +34,7 @@ void WriteHubHeader(const ChannelTable& table) {
     out.Put("#define _roster_h_\n\n");
     out.Put("//  Module: ROSTER.H\n\n");
     out.Put("#include \"CHANNEL.H\"\n");
-    out.Row("#include \"%s\"\n\n", register_gen::kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
     out.Put("class Roster {\n");
     for (int i = 0; i < table.count; ++i) {
       out.Row("    Channel o%sChannel;\n", table.records[i].name);
@@ -61,7 +61,7 @@ void WriteAppSample(const ChannelTable& table) {
     out.Put("//  Cut and paste the contents of this module to create\n");
     out.Put("//  application code.  There are two sections: Client\n");
     out.Put("//  calls and Server methods.\n\n");
-    out.Row("#include \"%s\"\n\n", register_gen::kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
     out.Put("//  Client calls --\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
@@ -71,7 +71,7 @@ void WriteAppSample(const ChannelTable& table) {
       out.Row("    ((%s *)op)->Serve%s%s;\n", r.name, r.name, r.callArguments);
     }
     out.Put("\n//  Server methods --\n\n");
-    register_gen::WriteServerSkeletons(out, table);
+    shared_gen::WriteServerSkeletons(out, table);
   });
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "rules/hub_description.h"
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 #include "spec/limits.h"
 
 namespace hubgen {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 
 namespace hubgen {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "spec/char_class.h"
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 #include "spec/parse_support.h"
 #include "spec/spec_reader.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 #include "spec/spec_reader.h"
 
 namespace hubgen {

@@ -6,7 +6,7 @@
 
 #include "spec/byte_source.h"
 #include "spec/char_class.h"
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 #include "spec/limits.h"
 
 namespace hubgen {

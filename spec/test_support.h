@@ -5,27 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "spec/fatal.h"
+#include "messages/throw_on_fatal.h"
 #include "spec/spec_reader.h"
 
 namespace hubgen {
-
-// A fatal line, thrown instead of ending the process.
-struct FatalLine : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// While alive, every fatal line is thrown as FatalLine.
-class ThrowOnFatal {
- public:
-  ThrowOnFatal() : previous_(SetFatalHandler([](const char* line) { throw FatalLine(line); })) {}
-  ~ThrowOnFatal() { SetFatalHandler(previous_); }
-  ThrowOnFatal(const ThrowOnFatal&) = delete;
-  ThrowOnFatal& operator=(const ThrowOnFatal&) = delete;
-
- private:
-  FatalHandler previous_;
-};
 
 // The reader's buffer and counters, which tests compare and the parser never reads.
 struct SpecReaderProbe {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/all_profiles.h"
+#include "fixtures/all_profiles.h"
 #include "tests/program_runner.h"
 #include "tests/programs.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/largest_spec.h"
+#include "fixtures/largest_spec.h"
 #include "tests/program_runner.h"
 #include "tests/programs.h"
 

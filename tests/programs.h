@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/all_profiles.h"
+#include "fixtures/all_profiles.h"
 
 namespace hubgen {
 

@@ -14,7 +14,7 @@
 
 #include "spec/spec_reader.h"
 #include "tests/program_runner.h"
-#include "tests/reader_trace.h"
+#include "fixtures/reader_trace.h"
 
 namespace hubgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 
 #include <cstdarg>
 #include <cstddef>

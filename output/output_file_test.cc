@@ -1,4 +1,4 @@
-#include "driver/output_file.h"
+#include "output/output_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "spec/test_support.h"
+#include "messages/throw_on_fatal.h"
 
 namespace hubgen {
 namespace {

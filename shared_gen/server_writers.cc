@@ -1,10 +1,10 @@
-#include "register_gen/server_writers.h"
+#include "shared_gen/server_writers.h"
 
-#include "driver/output_file.h"
+#include "output/output_file.h"
 #include "spec/channel_table.h"
 
 namespace hubgen {
-namespace register_gen {
+namespace shared_gen {
 
 void WriteChannelDefs(const ChannelTable& table) {
   WriteOutputFile(kChannelDefsFile, [&](OutputText& out) {
@@ -34,5 +34,5 @@ void WriteServerSkeletons(OutputText& out, const ChannelTable& table) {
   }
 }
 
-}  // namespace register_gen
+}  // namespace shared_gen
 }  // namespace hubgen

@@ -1,5 +1,5 @@
-#ifndef HUBGEN_SPEC_FATAL_H_
-#define HUBGEN_SPEC_FATAL_H_
+#ifndef HUBGEN_MESSAGES_FATAL_H_
+#define HUBGEN_MESSAGES_FATAL_H_
 
 #include <cstdint>
 
@@ -92,4 +92,4 @@ inline constexpr char kBadRowFormat[] = "A row format holds a conversion that ca
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_SPEC_FATAL_H_
+#endif  // HUBGEN_MESSAGES_FATAL_H_

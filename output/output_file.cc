@@ -1,4 +1,4 @@
-#include "driver/output_file.h"
+#include "output/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 
 namespace hubgen {
 namespace {

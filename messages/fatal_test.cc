@@ -1,7 +1,7 @@
 // The fatal lines, built while every allocation fails: a run out of memory must still end with
 // its one line. This test has an executable of its own, since it replaces operator new.
 
-#include "spec/fatal.h"
+#include "messages/fatal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef HUBGEN_DRIVER_OUTPUT_FILE_H_
-#define HUBGEN_DRIVER_OUTPUT_FILE_H_
+#ifndef HUBGEN_OUTPUT_OUTPUT_FILE_H_
+#define HUBGEN_OUTPUT_OUTPUT_FILE_H_
 
 #include <cstddef>
 #include <functional>
@@ -61,4 +61,4 @@ void WriteOutputFile(const char* fileName, const std::function<void(OutputText& 
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_DRIVER_OUTPUT_FILE_H_
+#endif  // HUBGEN_OUTPUT_OUTPUT_FILE_H_

@@ -1,12 +1,12 @@
-#ifndef HUBGEN_REGISTER_GEN_SERVER_WRITERS_H_
-#define HUBGEN_REGISTER_GEN_SERVER_WRITERS_H_
+#ifndef HUBGEN_SHARED_GEN_SERVER_WRITERS_H_
+#define HUBGEN_SHARED_GEN_SERVER_WRITERS_H_
 
 namespace hubgen {
 
 struct ChannelTable;
 class OutputText;
 
-namespace register_gen {
+namespace shared_gen {
 
 inline constexpr char kChannelDefsFile[] = "CHNNLDEF.H";
 
@@ -18,7 +18,7 @@ void WriteChannelDefs(const ChannelTable& table);
 // the tail of the "APP.CPP" of both dunmak and peltix.
 void WriteServerSkeletons(OutputText& out, const ChannelTable& table);
 
-}  // namespace register_gen
+}  // namespace shared_gen
 }  // namespace hubgen
 
-#endif  // HUBGEN_REGISTER_GEN_SERVER_WRITERS_H_
+#endif  // HUBGEN_SHARED_GEN_SERVER_WRITERS_H_
