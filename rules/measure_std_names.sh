@@ -21,21 +21,17 @@
 set -euo pipefail
 export LC_ALL=C
 compiler=${1:-g++}
-out="$(cd "$(dirname "$0")" && pwd)/std_names.inc"
+source="$(cd "$(dirname "$0")/.." && pwd)"
+out="$source/rules/std_names.inc"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 folder=$(echo '#include <vector>' | "$compiler" -x c++ -E -H - 2>&1 >/dev/null |
          sed -n 's/^\. \(.*\)\/vector$/\1/p' | head -n 1)
 [ -d "$folder" ] || { echo "no C++ header folder found for $compiler"; exit 1; }
-keywords="alignas alignof and and_eq asm auto bitand bitor bool break case catch char char16_t
-char32_t char8_t class co_await co_return co_yield compl concept const const_cast consteval
-constexpr constinit continue decltype default delete do double dynamic_cast else enum explicit
-export extern false float for friend goto if inline int long mutable namespace new noexcept not
-not_eq nullptr operator or or_eq private protected public register reinterpret_cast requires
-return short signed sizeof static static_assert static_cast struct switch template this
-thread_local throw true try typedef typeid typename union unsigned using virtual void volatile
-wchar_t while xor xor_eq"
+# The keywords, as the word table lists them.
+keywords=$(grep -oE '\{"[a-z_0-9]+", kKeyword\}' "$source/rules/reserved_words.cc" | cut -d'"' -f2)
+[ "$(wc -w <<< "$keywords")" -gt 90 ] || { echo "the keywords were not found in reserved_words.cc"; exit 1; }
 printf '%s\n' $keywords | sort > keywords
 
 : > declared.all

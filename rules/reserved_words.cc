@@ -141,8 +141,6 @@ struct WordTable {
       entries[slot] = static_cast<std::uint16_t>(k);
     }
     bits[slot] = static_cast<unsigned char>(bits[slot] | EntryAt(k).bits);
-    std::size_t bit = word_filter::BitOf(WordKey(name));
-    filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
   constexpr unsigned Find(std::string_view w, std::uint32_t hash) const {
     unsigned char tag = Tag(hash);
@@ -159,7 +157,6 @@ struct WordTable {
   unsigned char tags[kSlots] = {};
   unsigned char bits[kSlots] = {};
   std::uint16_t entries[kSlots] = {};
-  std::array<std::uint64_t, word_filter::kBits / 64> filter = {};
   std::size_t used = 0;
 };
 
@@ -175,9 +172,19 @@ static_assert((kWords.Find("NULL", WordHash("NULL")) & kRenames) &&
                   !(kWords.Find("stdin", WordHash("stdin")) & kRenames),
               "a macro that expands to its own name renames nothing");
 
+// The filter in front of the table: a bit for each value of the top bits of a listed word's key.
+constexpr std::array<std::uint64_t, word_filter::kBits / 64> MakeFilter() {
+  std::array<std::uint64_t, word_filter::kBits / 64> filter = {};
+  for (std::size_t k = 0; k < WordTable::kEntries; ++k) {
+    std::size_t bit = word_filter::BitOf(WordKey(EntryAt(k).name));
+    filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+  return filter;
+}
+
 }  // namespace
 
-constexpr std::array<std::uint64_t, word_filter::kBits / 64> word_filter::kListed = kWords.filter;
+constexpr std::array<std::uint64_t, word_filter::kBits / 64> word_filter::kListed = MakeFilter();
 
 unsigned WordBits(std::string_view w) { return WordBits(w, WordKey(w)); }
 unsigned ListedWordBits(std::string_view w) { return kWords.Find(w, WordHash(w)); }

@@ -43,8 +43,9 @@ constexpr std::uint32_t WordKey(std::string_view w) {
 // One bit for each value of a WordKey's top bits that a word of the lists has: most words that
 // are in none of them are ruled out by that one bit, with no hash of the whole word.
 namespace word_filter {
-constexpr std::size_t kBits = std::size_t{1} << 17;
-constexpr std::size_t BitOf(std::uint32_t key) { return key >> (32 - 17); }
+constexpr int kKeyBits = 17;  // the top bits of a key that pick its bit
+constexpr std::size_t kBits = std::size_t{1} << kKeyBits;
+constexpr std::size_t BitOf(std::uint32_t key) { return key >> (32 - kKeyBits); }
 extern const std::array<std::uint64_t, kBits / 64> kListed;
 }  // namespace word_filter
 
