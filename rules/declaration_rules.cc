@@ -16,12 +16,6 @@
 namespace hubgen {
 namespace {
 
-// The include guard of CHNNLDEF.H, which every program writes.
-constexpr std::string_view kChannelDefsGuard = "_chnnldef_h_";
-
-// The members every hub class declares once, and the null pointer the hubs write.
-constexpr std::string_view kEveryHubNames[] = {"NULL", "Connect", "Disconnect", "ChannelStatus"};
-
 // The words that make a name before them a type rather than an argument name: "const Point".
 constexpr std::string_view kQualifiers[] = {"const", "volatile", "struct",  "class",
                                             "enum",  "union",    "typename"};

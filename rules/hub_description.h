@@ -12,8 +12,16 @@ struct MemberName {
   std::string_view suffix;
 };
 
+// The include guard of CHNNLDEF.H, which every program writes.
+inline constexpr std::string_view kChannelDefsGuard = "_chnnldef_h_";
+
+// The members every hub class declares once, and the null pointer the hubs write.
+inline constexpr std::string_view kEveryHubNames[] = {"NULL", "Connect", "Disconnect",
+                                                      "ChannelStatus"};
+
 // The names one hub's files give a meaning of their own, written once beside the hub's writers
-// and read by the checks of each declaration. An empty entry ends a list.
+// and read by the checks of each declaration. The lists have room for the longest; an empty
+// entry is skipped.
 struct HubDescription {
   // The hub class and its one global object.
   std::string_view className;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -19,15 +18,20 @@ bool Holds(const std::string& text, std::string_view word) {
 }
 
 TEST(HubDescriptionTest, EachNameStandsInTheFilesItsWritersWrite) {
-  for (std::size_t k = 0; k < std::size(kAllProfiles); ++k) {
-    const Program& program = AllPrograms()[k];
-    const HubDescription& hub = *kAllProfiles[k]->hub;
+  for (const Program& program : AllPrograms()) {
+    const HubDescription& hub = *program.profile->hub;
     SCOPED_TRACE(program.name);
     TempDir dir;
     WriteFile(dir / "input.spec", "int Xyz(int a);\n");
     ASSERT_EQ(RunIn(dir.path(), program.path, {"input.spec"}).status, 0);
+    std::string channelDefs = ReadFile(dir / program.files[0]);
     std::string source = ReadFile(dir / program.files[1]);
     std::string header = ReadFile(dir / program.files[2]);
+
+    EXPECT_EQ(channelDefs.rfind("#ifndef " + std::string(kChannelDefsGuard) + "\n", 0), 0u);
+    for (std::string_view name : kEveryHubNames) {
+      EXPECT_TRUE(Holds(header + source + ReadFile(dir / program.files[3]), name)) << name;
+    }
 
     EXPECT_EQ(header.rfind("#ifndef " + std::string(hub.includeGuard) + "\n", 0), 0u);
     EXPECT_TRUE(Holds(header, "class " + std::string(hub.className) + " "));

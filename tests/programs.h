@@ -11,6 +11,7 @@ namespace hubgen {
 
 // What a whole-program test needs to know of one generator.
 struct Program {
+  const ProgramProfile* profile;
   const char* name;
   const char* path;
   const char* product;
@@ -29,11 +30,11 @@ inline std::vector<std::string> FilesOf(const ProgramProfile& profile) {
 
 inline const std::vector<Program>& AllPrograms() {
   static const std::vector<Program> kPrograms = {
-      {"dunmak", DUNMAK_PATH, "Dunmak", "Usage: DUNMAK <channel spec file name>\n",
+      {&kDunmakProfile, "dunmak", DUNMAK_PATH, "Dunmak", "Usage: DUNMAK <channel spec file name>\n",
        "    *** Dunmak Completion ***\n", FilesOf(kDunmakProfile)},
-      {"peltix", PELTIX_PATH, "Peltix", "Usage: PELTIX <server specs file name>\n",
+      {&kPeltixProfile, "peltix", PELTIX_PATH, "Peltix", "Usage: PELTIX <server specs file name>\n",
        "    *** Peltix Completion ***\n", FilesOf(kPeltixProfile)},
-      {"holva", HOLVA_PATH, "Holva", "Usage: HOLVA <channel spec file name>\n",
+      {&kHolvaProfile, "holva", HOLVA_PATH, "Holva", "Usage: HOLVA <channel spec file name>\n",
        "    *** Holva Completion ***\n", FilesOf(kHolvaProfile)},
   };
   return kPrograms;
