@@ -95,7 +95,21 @@ inline const char* SkipSpacesBack(const char* begin, const char* p) {
   return p;
 }
 
-// The first of the characters ",)=<>&(" and NUL at or after `p`. A NUL must follow `p`, and 15
+// The tokens a parameter list's reading stops at: the ends of a parameter, the '=' of a
+// default, angle brackets and '&'.
+inline constexpr char kListStops[] = ",)=<>&";
+// What FindListStop finds: those, a '(' (a group, which only the plain reading steps over), and
+// NUL, the end of the staged characters.
+inline constexpr char kListScanStops[] = ",)=<>&(";
+
+constexpr bool IsListStop(char c) {
+  for (char stop : kListStops) {
+    if (stop != '\0' && c == stop) return true;
+  }
+  return false;
+}
+
+// The first of the characters of kListScanStops and NUL at or after `p`. A NUL must follow `p`, and 15
 // bytes more after that NUL must be readable, since the search reads 16 at a time: the reader's
 // buffer keeps 16 bytes more than it fills.
 inline const char* FindListStop(const char* p) {
@@ -120,7 +134,7 @@ inline const char* FindListStop(const char* p) {
     if (int mask = _mm_movemask_epi8(found)) return p + __builtin_ctz(static_cast<unsigned>(mask));
   }
 #else
-  return p + std::strcspn(p, ",)=<>&(");
+  return p + std::strcspn(p, kListScanStops);
 #endif
 }
 

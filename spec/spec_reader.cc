@@ -88,15 +88,6 @@ const char* SpecReader::NextToken(std::int16_t* length) {
   return Token(end - position_, length);
 }
 
-namespace {
-
-// The tokens a parameter list's reading stops at.
-constexpr bool IsListStop(char c) {
-  return c == ',' || c == ')' || c == '=' || c == '<' || c == '>' || c == '&';
-}
-
-}  // namespace
-
 const char* SpecReader::NextTokenToListStop(std::int16_t* length) {
   for (;;) {
     const char* token = NextToken(length);

@@ -34,7 +34,7 @@ class SpecReader {
   // Returns the next token, stepping over blanks and nested groups; null at end of input.
   const char* NextToken(std::int16_t* length);
 
-  // Returns the next token that is one of the characters ",)=<>&", stepping over every other
+  // Returns the next token that is one of kListStops (",)=<>&"), stepping over every other
   // token exactly as NextToken calls would, nested groups included: the reader is left as
   // those calls leave it. Null at end of input.
   const char* NextListToken(std::int16_t* length);

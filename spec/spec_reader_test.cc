@@ -277,14 +277,17 @@ TEST_F(SpecReaderTest, NameBeforeTheCurrentToken) {
 // The scans that step sixteen characters at a time must find the same character as one that
 // steps one at a time, wherever it stands in its group of sixteen and whatever comes after it.
 TEST(CharacterScanTest, SixteenAtATimeFindsWhatOneAtATimeFinds) {
-  for (char stop : {',', ')', '=', '<', '>', '&', '(', '\0'}) {
+  // Every byte is found exactly where it is one of the stops the list names, a '(' or NUL.
+  for (int c = 0; c < 256; ++c) {
+    char byte = static_cast<char>(c);
+    bool stop = c == 0 || std::strchr(kListScanStops, byte) != nullptr;
     for (int at = 0; at < 40; ++at) {
       char text[64 + 16] = {};
       std::memset(text, ' ', 64);
       for (int i = 0; i < at; ++i) text[i] = "int a01 *;:[]{}'?+-.%$"[i % 22];
-      text[at] = stop;
-      if (stop != '\0') text[at + 1] = ',';
-      EXPECT_EQ(FindListStop(text) - text, at) << "'" << stop << "' at " << at;
+      text[at] = byte;
+      text[at + 1] = ',';
+      EXPECT_EQ(FindListStop(text) - text, stop ? at : at + 1) << c << " at " << at;
     }
   }
   for (int spaces = 0; spaces < 40; ++spaces) {
