@@ -91,11 +91,12 @@ class DeclarationChecker {
 
 // One row of the rule table: its numbers as the README's table of refusals gives them ("7 13"
 // for a rule that checks the names of a list one by one against both), the programs it holds
-// in, and the check.
+// in, the check, and the text of the line it refuses with (the first, where it has two).
 struct Rule {
   const char* numbers;
   unsigned programs;
   void (*check)(const Declaration& d);
+  const char* text;
 };
 
 // The rule table, in the order the rules are tried.

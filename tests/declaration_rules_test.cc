@@ -401,6 +401,23 @@ std::map<std::string, std::vector<std::string>> ReadmeOrder() {
   return order;
 }
 
+// Each program's manual page names the line of every rule that holds in it.
+TEST(DeclarationRulesTest, TheManualPagesNameTheirRules) {
+  const std::pair<const char*, ProgramId> kPrograms[] = {
+      {"dunmak", kDunmak}, {"peltix", kPeltix}, {"holva", kHolva}};
+  for (const auto& program : kPrograms) {
+    std::ifstream file(std::string(MAN_DIR) + "/" + program.first + ".1");
+    if (!file) GTEST_SKIP() << "no manual pages in this build";
+    std::stringstream page;
+    page << file.rdbuf();
+    for (int i = 0; i < kRuleCount; ++i) {
+      if (!(kRules[i].programs & program.second)) continue;
+      EXPECT_NE(page.str().find(kRules[i].text), std::string::npos)
+          << program.first << ".1, rule " << kRules[i].numbers << ": " << kRules[i].text;
+    }
+  }
+}
+
 TEST(DeclarationRulesTest, TheReadmeListsTheRulesInTheirOrder) {
   std::map<std::string, std::vector<std::string>> readme = ReadmeOrder();
   const std::pair<const char*, ProgramId> kPrograms[] = {
