@@ -8,5 +8,11 @@ build_bench() {
   cmake --build "$build" --parallel "$(nproc)" > /dev/null
 }
 
+# The generators as the build lists them, a line each: "GENERATOR EXAMPLE FILE..."; needs
+# build_bench first.
+generators() { cut -d' ' -f1 "$build/generators.txt"; }
+example_of() { awk -v g="$1" '$1 == g { print $2 }' "$build/generators.txt"; }
+files_of() { awk -v g="$1" '$1 == g { $1 = ""; $2 = ""; print substr($0, 3) }' "$build/generators.txt"; }
+
 # The median of the numbers given (of an even count, the upper middle one).
 middle() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }

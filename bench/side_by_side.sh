@@ -35,7 +35,7 @@ elapsed() {
 }
 
 echo "program  now / $revision (median of $runs interleaved runs)"
-for program in dunmak peltix holva; do
+for program in $(generators); do
   ratios=()
   for ((i = 0; i < runs; i++)); do
     before=$(elapsed before "$work/build/bin/$program")

@@ -21,8 +21,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$bin/make_largest_spec" largest.spec
-declare -A example=([dunmak]=register_devices/devices.spec [peltix]=roster_plugins/plugins.spec
-                    [holva]=broadcast_sensors/sensors.spec)
 
 # Wall time in microseconds of one run of a command in folder $1.
 elapsed() {
@@ -57,8 +55,8 @@ compare() {
   (cd run && "$bin/$program" input.spec > /dev/null)
   local sizes=() bytes
   bytes=$(stat -c %s "$spec")
-  for file in $(cd run && ls ./*.H ./*.CPP); do
-    sizes+=("${file#./}" "$(stat -c %s "run/$file")")
+  for file in $(files_of "$program"); do
+    sizes+=("$file" "$(stat -c %s "run/$file")")
     bytes=$((bytes + $(stat -c %s "run/$file")))
   done
   head -c "$bytes" /dev/zero > copy.src
@@ -79,8 +77,8 @@ compare() {
 nothing_kib=$(peak_kib "$bin/do_nothing")
 printf '%-8s %-8s %10s %9s %7s %9s %9s %10s\n' program spec "run (us)" "vs floor" "vs cp" \
   "vs none" "peak KiB" "over none"
-for program in dunmak peltix holva; do
-  for spec in largest.spec "$source/examples/${example[$program]}"; do
+for program in $(generators); do
+  for spec in largest.spec "$source/examples/$(example_of "$program")"; do
     read -r run vs_floor vs_copy vs_none < <(compare "$program" "$spec")
     kib=$(cd run && peak_kib "$bin/$program" input.spec)
     printf '%-8s %-8s %10d %9.2f %7.2f %9.2f %9d %10d\n' "$program" \

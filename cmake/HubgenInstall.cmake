@@ -22,9 +22,11 @@ endif()
 # CHANNEL.H once, where hubgen::example_channel points; the installed examples link that target.
 install(FILES examples/CHANNEL.H DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/hubgen)
 add_subdirectory(man)
-install(FILES README.md examples/register_devices/devices.spec
-              examples/roster_plugins/plugins.spec examples/broadcast_sensors/sensors.spec
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(example_specs)
+foreach(generator IN LISTS HUBGEN_GENERATORS)
+  list(APPEND example_specs examples/${HUBGEN_EXAMPLE_${generator}})
+endforeach()
+install(FILES README.md ${example_specs} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
         PATTERN CHANNEL.H EXCLUDE)
 

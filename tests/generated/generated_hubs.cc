@@ -5,8 +5,10 @@
 // and runs the C++20 build. For every one it refuses, the message must name one of the refusal
 // rules.
 //
-// usage: generated_hubs PROGRAM GENERATOR EXAMPLE_CHANNEL_H COMPILER COUNT SEED WORK_DIR
-//   PROGRAM: dunmak, peltix or holva; SEED: a number, or "clock" for one of the moment's
+// usage: generated_hubs PROGRAM GENERATOR HUB_SOURCE HUB_HEADER EXAMPLE_CHANNEL_H COMPILER COUNT
+//                       SEED WORK_DIR
+//   PROGRAM: dunmak, peltix or holva; HUB_SOURCE, HUB_HEADER: the names of the hub files it
+//   writes; SEED: a number, or "clock" for one of the moment's
 //   The folder of a specification that failed is kept in WORK_DIR.
 
 #include <atomic>
@@ -30,15 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Hub { kRegister, kRoster, kBroadcast };
-
-// The hub source and header each generator writes, by Hub.
-struct HubFiles {
-  const char* source;
-  const char* header;
-};
-constexpr HubFiles kHubFiles[] = {
-    {"REGISTER.CPP", "REGISTER.H"}, {"ROSTER.CPP", "ROSTER.H"}, {"BRDCASTR.CPP", "BRDCASTR.H"}};
-const HubFiles& FilesOf(Hub hub) { return kHubFiles[static_cast<int>(hub)]; }
 
 // A parameter type: how a declaration spells it before the name, the client's variable that is
 // passed, and what the server records of what arrived.
@@ -336,11 +329,11 @@ class SpecWriter {
 // The client's test program: servers that record what arrives, and calls of every channel.
 class ClientWriter {
  public:
-  ClientWriter(Hub hub, const Spec& spec) : hub_(hub), spec_(spec) {}
+  ClientWriter(Hub hub, const Spec& spec, const std::string& header)
+      : hub_(hub), spec_(spec), header_(header) {}
 
   std::string Write() {
-    const char* header = FilesOf(hub_).header;
-    out_ << "#include \"CHANNEL.H\"\n#include \"" << header << "\"\n\n#include <stdio.h>\n\n"
+    out_ << "#include \"CHANNEL.H\"\n#include \"" << header_ << "\"\n\n#include <stdio.h>\n\n"
          << "static int failures = 0;\n"
          << "#define CHECK(c) do { if (!(c)) { printf(\"%s:%d: %s\\n\", __FILE__, __LINE__, #c); "
             "++failures; } } while (0)\n"
@@ -486,6 +479,7 @@ class ClientWriter {
 
   Hub hub_;
   const Spec& spec_;
+  std::string header_;
   std::ostringstream out_;
 };
 
@@ -502,7 +496,7 @@ void WriteAll(const fs::path& path, const std::string& text) {
 
 struct Options {
   Hub hub;
-  std::string generator, exampleChannel, compiler;
+  std::string generator, hubSource, hubHeader, exampleChannel, compiler;
   fs::path work;
 };
 
@@ -537,8 +531,8 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
       "enum Color { kRed, kGreen, kBlue };\n\n"
       "#include \"" +
           o.exampleChannel + "\"\n\n#endif\n");
-  WriteAll(dir / "main.cc", ClientWriter(o.hub, spec).Write());
-  const char* source = FilesOf(o.hub).source;
+  WriteAll(dir / "main.cc", ClientWriter(o.hub, spec, o.hubHeader).Write());
+  const std::string& source = o.hubSource;
   // C++11 is only compiled; the C++20 build runs.
   for (const char* standard : {"c++11", "c++20"}) {
     bool runs = std::strcmp(standard, "c++20") == 0;
@@ -559,9 +553,9 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 8) {
-    std::cerr << "usage: generated_hubs PROGRAM GENERATOR EXAMPLE_CHANNEL_H COMPILER COUNT SEED "
-                 "WORK_DIR\n";
+  if (argc != 10) {
+    std::cerr << "usage: generated_hubs PROGRAM GENERATOR HUB_SOURCE HUB_HEADER EXAMPLE_CHANNEL_H "
+                 "COMPILER COUNT SEED WORK_DIR\n";
     return 2;
   }
   Options o;
@@ -570,15 +564,17 @@ int main(int argc, char** argv) {
           : program == "peltix" ? Hub::kRoster
                                 : Hub::kBroadcast;
   o.generator = fs::absolute(argv[2]).string();
-  o.exampleChannel = fs::absolute(argv[3]).string();
-  o.compiler = argv[4];
-  int count = std::atoi(argv[5]);
-  std::string seedText = argv[6];
+  o.hubSource = argv[3];
+  o.hubHeader = argv[4];
+  o.exampleChannel = fs::absolute(argv[5]).string();
+  o.compiler = argv[6];
+  int count = std::atoi(argv[7]);
+  std::string seedText = argv[8];
   std::uint32_t seed =
       seedText == "clock"
           ? static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())
           : static_cast<std::uint32_t>(std::stoul(seedText));
-  o.work = fs::absolute(argv[7]);
+  o.work = fs::absolute(argv[9]);
   fs::remove_all(o.work);
   std::cout << program << ": " << count << " specifications from seed " << seed << std::endl;
 
