@@ -20,6 +20,7 @@ inline constexpr HubDescription kHub = {"Broadcaster",
                                         {{"o", "Channel"}, {"Broadcast", ""}},
                                         true,
                                         {"op"}};
+static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kChannelDefsFile[] = "CHNNLDEF.H";
 inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";

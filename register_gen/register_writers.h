@@ -15,6 +15,7 @@ namespace register_gen {
 // with its arguments.
 inline constexpr HubDescription kHub = {
     "Register", "oRegister", "_register_h_", {}, {{"op", "Channel"}, {"Execute", ""}}, true, {}};
+static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "REGISTER.CPP";
 inline constexpr char kHubHeaderFile[] = "REGISTER.H";

@@ -15,6 +15,7 @@ namespace roster_gen {
 // no argument on.
 inline constexpr HubDescription kHub = {
     "Roster", "oRoster", "_roster_h_", {"Channel", "First", "Next"}, {{"o", "Channel"}}, false, {}};
+static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "ROSTER.CPP";
 inline constexpr char kHubHeaderFile[] = "ROSTER.H";

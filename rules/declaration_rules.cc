@@ -94,15 +94,6 @@ std::string_view InnerText(const char* parameterText) {
   return inner;
 }
 
-// True when `name` is `prefix`, then `channel`, then `suffix`.
-bool IsMemberOf(std::string_view name, std::string_view channel, const MemberName& member) {
-  std::size_t prefix = member.prefix.size();
-  return name.size() == prefix + channel.size() + member.suffix.size() &&
-         name.compare(0, prefix, member.prefix) == 0 &&
-         name.compare(prefix, channel.size(), channel) == 0 &&
-         name.compare(prefix + channel.size(), std::string_view::npos, member.suffix) == 0;
-}
-
 // True when `text` holds "//" or "/*" outside its string and character literals, whose
 // backslash escapes are stepped over. A ' inside a number separates its digits ("1'000").
 bool HoldsComment(const char* text) {
@@ -139,7 +130,9 @@ bool HoldsComment(const char* text) {
 }
 
 // Refuses the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
-// parameter i's name, and keys[i] its WordKey.
+// parameter i's name, and keys[i] its WordKey. The filter of key bits spares most pairs a
+// comparison: comparing every pair took a run on the largest specification from 6.0 M
+// instructions to 14.6 M.
 template <typename NameOf>
 void RefuseRepeated(int count, NameOf nameOf, const std::uint32_t* keys, Position at) {
   // One bit for each value of a key's low bits that a name before has: a name whose bit is
@@ -257,46 +250,43 @@ void RefuseRepeatedName(const Declaration& d) {
   if (d.earlier.Contains(name)) NameErrorAt(d.at, name, message::kDeclaredTwice);
 }
 
-// Whether the hub would declare one name twice for this channel and an earlier one; the index
-// of earlier names answers it without a walk over them.
-bool ClashesWithEarlier(const Declaration& d) {
-  std::string_view name(Newest(d).name);
-  char built[kBufferSize + 64];
+// Where the hub would declare one name twice for this channel and an earlier one, the name to
+// report: of the earlier channels in file order, the first that this one's name is a member of
+// (this name), or whose name is a member of this one (that name). Null where none clashes. The
+// index of earlier names answers it without a walk over them.
+const char* ClashingName(const Declaration& d) {
+  const ChannelRecord& record = Newest(d);
+  std::string_view name(record.name);
+  int first = -1;
+  const char* report = nullptr;
+  auto consider = [&](int index, const char* clashing) {
+    if (index >= 0 && (first < 0 || index < first)) {
+      first = index;
+      report = clashing;
+    }
+  };
+  char built[kBufferSize + kMaxAffixes];
   for (const MemberName& member : d.hub.members) {
     if (member.prefix.empty()) continue;
     std::size_t affixes = member.prefix.size() + member.suffix.size();
     if (name.size() > affixes && name.compare(0, member.prefix.size(), member.prefix) == 0 &&
         name.compare(name.size() - member.suffix.size(), member.suffix.size(), member.suffix) ==
-            0 &&
-        d.earlier.Contains(name.substr(member.prefix.size(), name.size() - affixes))) {
-      return true;
+            0) {
+      consider(d.earlier.IndexOf(name.substr(member.prefix.size(), name.size() - affixes)),
+               record.name);
     }
-    if (name.size() + affixes > sizeof built) continue;
     std::memcpy(built, member.prefix.data(), member.prefix.size());
     std::memcpy(built + member.prefix.size(), name.data(), name.size());
     std::memcpy(built + member.prefix.size() + name.size(), member.suffix.data(),
                 member.suffix.size());
-    if (d.earlier.Contains(std::string_view(built, name.size() + affixes))) return true;
+    int index = d.earlier.IndexOf(std::string_view(built, name.size() + affixes));
+    if (index >= 0) consider(index, d.table.records[index].name);
   }
-  return false;
+  return report;
 }
 
 void RefuseMemberNameClash(const Declaration& d) {
-  if (!ClashesWithEarlier(d)) return;
-  // The earlier channels in file order, as the hub declares them, tell which name to report.
-  const ChannelRecord& record = Newest(d);
-  std::string_view name(record.name);
-  for (const ChannelRecord* earlier = d.table.records; earlier != &record; ++earlier) {
-    for (const MemberName& member : d.hub.members) {
-      if (member.prefix.empty()) continue;
-      if (IsMemberOf(name, earlier->name, member)) {
-        NameErrorAt(d.at, record.name, message::kDeclaredTwice);
-      }
-      if (IsMemberOf(earlier->name, name, member)) {
-        NameErrorAt(d.at, earlier->name, message::kDeclaredTwice);
-      }
-    }
-  }
+  if (const char* name = ClashingName(d)) NameErrorAt(d.at, name, message::kDeclaredTwice);
 }
 
 void RefuseComments(const Declaration& d) {
@@ -484,24 +474,27 @@ const Rule kRules[] = {
 // clang-format on
 const int kRuleCount = static_cast<int>(sizeof kRules / sizeof kRules[0]);
 
-void ChannelNames::Add(std::string_view name) {
+void ChannelNames::Add(std::string_view name, int index) {
   lengths_ |= LengthBit(name.size());
   std::size_t slot = WordHash(name) & (kSlots - 1);
   while (!slots_[slot].empty()) slot = (slot + 1) & (kSlots - 1);
   slots_[slot] = name;
+  indexes_[slot] = static_cast<std::int16_t>(index);
 }
 
-bool ChannelNames::Contains(std::string_view name) const {
-  if (!(lengths_ & LengthBit(name.size()))) return false;
+int ChannelNames::IndexOf(std::string_view name) const {
+  if (!(lengths_ & LengthBit(name.size()))) return -1;
   for (std::size_t slot = WordHash(name) & (kSlots - 1); !slots_[slot].empty();
        slot = (slot + 1) & (kSlots - 1)) {
-    if (slots_[slot] == name) return true;
+    if (slots_[slot] == name) return indexes_[slot];
   }
-  return false;
+  return -1;
 }
 
 void DeclarationChecker::Check(const ChannelTable& table, Position at) {
-  for (; indexed_ < table.count - 1; ++indexed_) earlier_.Add(table.records[indexed_].name);
+  for (; indexed_ < table.count - 1; ++indexed_) {
+    earlier_.Add(table.records[indexed_].name, indexed_);
+  }
   Declaration d(table, earlier_, hub_, at);
   const ParameterFacts& parameters = table.parameters;
   for (int i = 0; i < parameters.count; ++i) {

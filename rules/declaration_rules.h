@@ -6,10 +6,11 @@
 // position.
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
-#include "rules/hub_description.h"
 #include "messages/fatal.h"
+#include "rules/hub_description.h"
 #include "spec/limits.h"
 
 namespace hubgen {
@@ -23,15 +24,23 @@ enum ProgramId : unsigned {
   kHolva = 4,
 };
 
-// The names of the channels checked so far, for the rules that look back at them.
+// The names of the channels checked so far, for the rules that look back at them, with their
+// places in the table. An open-addressed table rather than a walk over the earlier names: the
+// walk took a run on the largest specification from 6.0 M instructions to 6.9 M.
 class ChannelNames {
  public:
-  void Add(std::string_view name);
-  bool Contains(std::string_view name) const;
+  // Adds the name of the channel at `index`.
+  void Add(std::string_view name, int index);
+  // The index of the channel of that name, or -1.
+  int IndexOf(std::string_view name) const;
+  bool Contains(std::string_view name) const { return IndexOf(name) >= 0; }
 
  private:
-  static constexpr int kSlots = 2 * 256;  // more than twice the channels a table holds
+  static constexpr int kSlots = 2 * 256;
+  // Probing ends at an empty slot: the table stays at most half full.
+  static_assert(kSlots >= 2 * kMaxChannels, "the channel names need more slots");
   std::string_view slots_[kSlots] = {};
+  std::int16_t indexes_[kSlots] = {};
   // Bit n is set where a name of n characters is in, the longest sharing bit 63: most names
   // looked for are ruled out by their length, with no hash.
   std::uint64_t lengths_ = 0;
@@ -58,10 +67,10 @@ struct Declaration {
   // arguments on, the channel's name, its first member's (spelled out in `member`) and the
   // hub's locals. Bit n of `reservedLengths` is set where one of them has n characters, so that
   // most names are ruled out by their length; one of 64 or more always sets bit 63.
-  std::string_view reservedArguments[5];
+  std::string_view reservedArguments[4 + std::size(HubDescription{}.locals)];
   int reservedCount = 0;
   std::uint64_t reservedLengths = 0;
-  char member[kBufferSize + 64];
+  char member[kBufferSize + kMaxAffixes];
   // peltix's parameters as C++ reads them, where a comma inside < > divides none: the name
   // each declares (empty where it declares none), its key and bits, and whether it has a
   // default value. Worked out before the rules, for the program whose rules read them.

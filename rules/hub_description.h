@@ -1,6 +1,7 @@
 #ifndef HUBGEN_RULES_HUB_DESCRIPTION_H_
 #define HUBGEN_RULES_HUB_DESCRIPTION_H_
 
+#include <cstddef>
 #include <string_view>
 
 namespace hubgen {
@@ -18,6 +19,9 @@ inline constexpr std::string_view kChannelDefsGuard = "_chnnldef_h_";
 // The members every hub class declares once, and the null pointer the hubs write.
 inline constexpr std::string_view kEveryHubNames[] = {"NULL", "Connect", "Disconnect",
                                                       "ChannelStatus"};
+
+// The most characters a member's prefix and suffix take together.
+inline constexpr std::size_t kMaxAffixes = 64;
 
 // The names one hub's files give a meaning of their own, written once beside the hub's writers
 // and read by the checks of each declaration. The lists have room for the longest; an empty
@@ -41,6 +45,14 @@ struct HubDescription {
   // channel may be named like them either.
   std::string_view locals[1];
 };
+
+// True when each member's prefix and suffix fit kMaxAffixes: each description asserts it.
+constexpr bool AffixesFit(const HubDescription& hub) {
+  for (const MemberName& member : hub.members) {
+    if (member.prefix.size() + member.suffix.size() > kMaxAffixes) return false;
+  }
+  return true;
+}
 
 }  // namespace hubgen
 

@@ -167,7 +167,7 @@ static_assert(kWords.used * 2 <= WordTable::kSlots, "the word table needs more s
 static_assert(WordTable::kEntries < 65536, "an entry's number fits a slot");
 static_assert(kWords.Find("xor_eq", WordHash("xor_eq")) == kKeyword &&
                   kWords.Find("final", WordHash("final")) == 0,
-              "every keyword, and only keywords, carries kKeyword");
+              "a keyword carries kKeyword, and a word with a meaning in some places only does not");
 static_assert((kWords.Find("NULL", WordHash("NULL")) & kRenames) &&
                   !(kWords.Find("stdin", WordHash("stdin")) & kRenames),
               "a macro that expands to its own name renames nothing");

@@ -7,6 +7,19 @@ namespace hubgen {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
+
+// The last line feed of the `n` characters from `begin`, or null. The C library's search from
+// the end where it has one (GNU's memrchr), a plain one elsewhere.
+const char* LastLineFeed(const char* begin, std::size_t n) {
+#if defined(__GLIBC__)
+  return static_cast<const char*>(memrchr(begin, '\n', n));
+#else
+  for (const char* p = begin + n; p != begin;) {
+    if (*--p == '\n') return p;
+  }
+  return nullptr;
+#endif
+}
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 }  // namespace
@@ -81,7 +94,7 @@ void ByteSource::ReadBlock() {
 
 void ByteSource::Count() const {
   std::size_t n = static_cast<std::size_t>(next_ - counted_);
-  const char* last = static_cast<const char*>(memrchr(counted_, '\n', n));
+  const char* last = LastLineFeed(counted_, n);
   if (last == nullptr) {
     column_ += static_cast<std::int32_t>(n);
   } else {

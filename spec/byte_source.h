@@ -18,7 +18,6 @@ namespace hubgen {
 // that handing out a character costs no counting.
 class ByteSource {
  public:
-  static constexpr int kEnd = -1;
   // The file is read this many bytes at a time.
   static constexpr std::size_t kBlockSize = 1 << 14;
 
@@ -30,13 +29,6 @@ class ByteSource {
   // Reads `file` from its start, closing any file read before; `fileName` is named in the
   // read-error message. Takes the stream.
   void Open(std::FILE* file, const char* fileName);
-
-  // The next character, or kEnd at the end of the characters. Fatal ("Can't read file") where
-  // a read error ended them.
-  int Next() {
-    if (next_ == end_ && !Fill()) return kEnd;
-    return static_cast<unsigned char>(*next_++);
-  }
 
   // Whether a character can be handed out, reading the next block where the block is used up;
   // false at the end of the characters. Fatal ("Can't read file") where a read error ended them.

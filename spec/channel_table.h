@@ -42,6 +42,8 @@ inline bool HasDefault(const Parameter& p) { return p.declared.data() != p.name.
 // What the parser saw of the newest declaration's parameter list, for the checks that follow
 // it: the list is read once, and nothing divides its text again.
 struct ParameterFacts {
+  // One more than the names a list may give: the parser records a parameter before the name
+  // that ends it meets the limit.
   Parameter items[kMaxArguments + 1];
   std::int16_t count;
   // Each parameter's '<' less its '>', outside nested groups: where the count from the start of

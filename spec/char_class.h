@@ -109,8 +109,8 @@ constexpr bool IsListStop(char c) {
   return false;
 }
 
-// The first of the characters of kListScanStops and NUL at or after `p`. A NUL must follow `p`, and 15
-// bytes more after that NUL must be readable, since the search reads 16 at a time: the reader's
+// The first of the characters of kListScanStops and NUL at or after `p`. A NUL must follow `p`, and
+// 15 bytes more after that NUL must be readable, since the search reads 16 at a time: the reader's
 // buffer keeps 16 bytes more than it fills.
 inline const char* FindListStop(const char* p) {
 #if defined(__SSE2__)

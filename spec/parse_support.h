@@ -1,8 +1,8 @@
 #ifndef HUBGEN_SPEC_PARSE_SUPPORT_H_
 #define HUBGEN_SPEC_PARSE_SUPPORT_H_
 
-// What the parser builds a record with: the list of argument names of one parameter list, and
-// the text operations on record texts.
+// What the parser builds a record with: the list of argument names of one parameter list, the
+// text operations on record texts, and TextStore, the blocks the texts are taken from.
 
 #include <cstddef>
 #include <cstdint>

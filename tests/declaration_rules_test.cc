@@ -176,6 +176,9 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       // A channel named like a member the hub declares for another, in either order.
       {"Trade(int a); oTradeChannel(int b);", "", Refused("(1:35) oTradeChannel is declared twice"),
        Refused("(1:35) oTradeChannel is declared twice")},
+      // Where two earlier channels clash, the first in the file gives the name.
+      {"BroadcastX(); oXChannel(); X();", "", Refused("(1:31) oXChannel is declared twice"),
+       Refused("(1:31) BroadcastX is declared twice")},
       {"opFooChannel(); Foo();", Refused("(1:22) opFooChannel is declared twice"), "", ""},
       {"ExecuteFoo(int b);\nFoo(int a);", Refused("(2:11) ExecuteFoo is declared twice"), "", ""},
       {"Foo(int a);\nBroadcastFoo(int b);", "", "",

@@ -505,8 +505,8 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   Spec spec = SpecWriter(o.hub, seed).Write();
   fs::create_directories(dir);
   WriteAll(dir / "input.spec", spec.text);
-  std::string run = "cd '" + dir.string() + "' && '" BOUNDED_RUN "' run.out '" + o.generator +
-                    "' input.spec";
+  std::string run =
+      "cd '" + dir.string() + "' && '" BOUNDED_RUN "' run.out '" + o.generator + "' input.spec";
   if (std::system(run.c_str()) == -1) return "could not run " + o.generator;
   std::string output = ReadAll(dir / "run.out");
   std::string last = output.substr(output.rfind('\n', output.size() - 2) + 1);
