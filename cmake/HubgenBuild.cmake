@@ -1,4 +1,7 @@
-# Shared build helpers: the warning set of every target, and the test executables.
+# Shared build helpers: the warning set of every target, the hardening of the programs' own
+# code, and the test executables.
+
+find_program(HUBGEN_GZIP gzip REQUIRED)
 
 function(hubgen_warnings target)
   target_compile_options(${target} PRIVATE
@@ -9,12 +12,21 @@ function(hubgen_warnings target)
   )
 endfunction()
 
+# A library or program of the generators themselves: the warning set, and in optimised builds
+# the C library's checks of the sizes of its string and buffer calls where they are known
+# (_FORTIFY_SOURCE), as a distribution's builds have them; the checks need the optimiser.
+function(hubgen_product target)
+  hubgen_warnings(${target})
+  target_compile_options(${target} PRIVATE
+    "$<$<CONFIG:Release,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+endfunction()
+
 # The programs carry their C++ runtime: loading the shared one would cost a generator run more
 # time and memory than reading and writing a whole specification. They are linked with the
 # hardening a distribution expects: relocations read-only and bound at start-up.
 function(hubgen_program target)
   target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,-z,relro,-z,now)
-  hubgen_warnings(${target})
+  hubgen_product(${target})
 endfunction()
 
 # hubgen_test(<name> SOURCES <file>... LIBS <target>...)
@@ -106,7 +118,6 @@ endfunction()
 # hubgen_gzip(<file> <output>): a rule that compresses <file> as a distribution wants it:
 # gzip -9n, so that the bytes do not depend on the time or the file name.
 function(hubgen_gzip file output)
-  find_program(HUBGEN_GZIP gzip REQUIRED)
   add_custom_command(OUTPUT ${output}
     COMMAND ${HUBGEN_GZIP} -9n -c ${file} > ${output}
     DEPENDS ${file} VERBATIM)
@@ -121,7 +132,7 @@ function(hubgen_generator program)
   add_library(hubgen_${program}_generator STATIC ${ARG_SOURCES})
   add_library(hubgen::${program}_generator ALIAS hubgen_${program}_generator)
   target_link_libraries(hubgen_${program}_generator PUBLIC ${ARG_LINKS})
-  hubgen_warnings(hubgen_${program}_generator)
+  hubgen_product(hubgen_${program}_generator)
   add_executable(${program} main.cc)
   add_executable(hubgen::${program} ALIAS ${program})
   target_link_libraries(${program} PRIVATE hubgen_${program}_generator)
