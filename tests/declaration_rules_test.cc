@@ -78,7 +78,8 @@ const std::string kLast = "Default argument values must come last";
 const std::string kUnreadable =
     "A parameter list can't hold a control character or a byte that is not UTF-8";
 
-TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
+// What each program refuses because its hub could not build it, and what it still accepts.
+TEST(DeclarationRulesTest, ReturnTypesAndChannelNames) {
   const RuleCase kCases[] = {
       // Return types: references in the register hub, void& in the roster hub.
       {"int& f();", Refused("(1:9) " + kRefReturn), "", ""},
@@ -107,6 +108,12 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       {"f();\nF();\nregister_(int null);", "", "", ""},
       // A name given twice.
       Every("f();\nint g();\nlong f(int a);", Refused("(3:14) f is declared twice")),
+  };
+  ExpectEachProgram(kCases);
+}
+
+TEST(DeclarationRulesTest, ArgumentLists) {
+  const RuleCase kCases[] = {
       // Default values, and lists that would pass on nothing or a wrong name.
       {"long Read(int handle, long n = 5);", Refused("(1:34) " + kDefault), "",
        Refused("(1:34) " + kDefault)},
@@ -130,6 +137,12 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       Every("int Open(int mode);\nvoid Close(int handle\0);"s,
             Refused("(2:24) A parameter list can't hold a NUL character")),
       Every("int& class(\0);"s, Refused("(1:14) A parameter list can't hold a NUL character")),
+  };
+  ExpectEachProgram(kCases);
+}
+
+TEST(DeclarationRulesTest, ArgumentNames) {
+  const RuleCase kCases[] = {
       // Argument names the hub's own code means another thing by: dunmak used to crash on the
       // first, holva's hub did not compile on the second.
       {"int Read(void *opReadChannel);", Refused("(1:30) opReadChannel is a reserved name"), "",
@@ -164,6 +177,12 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       Every("void* Get(/* a, b */ void *t);", Refused("(1:30) " + kComments)),
       Every("int Copy(int dst,\n int src // copied into dst\n);", Refused("(3:2) " + kComments)),
       {"int f(std::string &&s);", Refused("(1:23) " + kRvalue), "", Refused("(1:23) " + kRvalue)},
+  };
+  ExpectEachProgram(kCases);
+}
+
+TEST(DeclarationRulesTest, HeaderNamesAndMembers) {
+  const RuleCase kCases[] = {
       // Names the included headers declare, and the include guards.
       Every("int rename(int a);", Refused("(1:18) rename is a reserved name")),
       Every("int std(int a);", Refused("(1:15) std is a reserved name")),
@@ -183,6 +202,12 @@ TEST(DeclarationRulesTest, EachProgramRefusesWhatItsHubCannotBuild) {
       {"ExecuteFoo(int b);\nFoo(int a);", Refused("(2:11) ExecuteFoo is declared twice"), "", ""},
       {"Foo(int a);\nBroadcastFoo(int b);", "", "",
        Refused("(2:20) BroadcastFoo is declared twice")},
+  };
+  ExpectEachProgram(kCases);
+}
+
+TEST(DeclarationRulesTest, DefaultValuesAndTheOrderOfRules) {
+  const RuleCase kCases[] = {
       // Defaults that would not come back as written.
       {"int f(int a) [08];", Refused("(1:18) [08] can't be returned as written"), "", ""},
       {"int f() [010];", Refused("(1:14) [010] can't be returned as written"), "", ""},

@@ -59,21 +59,25 @@ TEST_P(ProgramTest, EmptySpecificationSucceeds) {
   EXPECT_EQ(result.status, 0);
 }
 
-TEST_P(ProgramTest, MissingFileCannotBeOpened) {
-  RunResult result = Run({"no such.spec"});
-  EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file no such.spec. ***\n");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(NoOutputFiles());
-}
-
-// A directory opens for reading on Linux, and its first read fails; that used to be taken as
-// an empty specification and reported as success.
-TEST_P(ProgramTest, DirectoryCannotBeRead) {
+// A run that fails before its first file prints the banner and one line, ends with status 1,
+// and writes no file. A directory opens for reading on Linux, and its first read fails; that
+// used to be taken as an empty specification and reported as success.
+TEST_P(ProgramTest, FailureBeforeTheFilesPrintsOneLine) {
   ASSERT_EQ(mkdir((dir_ / "specs").c_str(), 0700), 0);
-  RunResult result = Run({"specs"});
-  EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't read file specs. ***\n");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(NoOutputFiles());
+  WriteFile(dir_ / "long.spec", "f(" + std::string(997, ' ') + ");");
+  const std::pair<std::string, std::string> kCases[] = {
+      {"no such.spec", "*** Execution error: Can't open file no such.spec. ***\n"},
+      {"specs", "*** Execution error: Can't read file specs. ***\n"},
+      {"long.spec", "*** Execution error: (1:1000) Channel spec too long. ***\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.first);
+    RunResult result = Run({c.first});
+    EXPECT_EQ(result.output, Banner() + c.second);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(NoOutputFiles());
+  }
 }
 
 TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
@@ -202,14 +206,6 @@ TEST_P(ProgramTest, SyntaxErrorOrRefusalLeavesEarlierFilesByteIdentical) {
       EXPECT_EQ(ReadFile(dir_ / GetParam().files[i]), before[i]) << GetParam().files[i];
     }
   }
-}
-
-TEST_P(ProgramTest, LimitMessagesEndTheRunWithStatusOne) {
-  WriteFile(dir_ / "long.spec", "f(" + std::string(997, ' ') + ");");
-  RunResult result = Run({"long.spec"});
-  EXPECT_EQ(result.output, Banner() + "*** Execution error: (1:1000) Channel spec too long. ***\n");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(NoOutputFiles());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, ProgramTest, ::testing::ValuesIn(AllPrograms()),

@@ -1,6 +1,6 @@
 // The reader against the plain character-at-a-time reference: the same tokens, positions,
-// counters and messages, over the specifications of the tests and examples, the fuzz corpus
-// where one has been grown, thousands of generated specifications, and inputs whose line ends
+// counters and messages, over the specifications of the tests and examples, thousands of
+// generated specifications, and inputs whose line ends
 // and Ctrl-Z bytes fall on the reader's block boundaries.
 
 #include <gtest/gtest.h>
@@ -25,16 +25,15 @@ void ExpectSameReading(const std::string& name, const std::string& input, std::u
   if (!difference.empty()) ADD_FAILURE() << name << ", " << difference;
 }
 
-TEST(ReaderDifferentialTest, SpecificationsOfTheTestsExamplesAndFuzzCorpus) {
+// The fuzz target holds the reader to the reference over its own corpus; this test reads only
+// the project's own inputs, so that it gives the same result in every tree.
+TEST(ReaderDifferentialTest, SpecificationsOfTheTestsAndExamples) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   const fs::path source(SOURCE_DIR);
-  for (const char* folder : {"tests/golden", "tests/compile", "examples", "build-fuzz"}) {
-    if (!fs::exists(source / folder)) continue;
+  for (const char* folder : {"tests/golden", "tests/compile", "examples"}) {
     for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
-      std::string path = entry.path().string();
-      bool corpus = path.find("/corpus-") != std::string::npos;
-      if (entry.is_regular_file() && (entry.path().extension() == ".spec" || corpus)) {
+      if (entry.is_regular_file() && entry.path().extension() == ".spec") {
         files.push_back(entry.path());
       }
     }
