@@ -363,21 +363,29 @@ inline std::string_view SourceDeclared(const Parameter& p) {
 // Joins the parser's parameters into those C++ reads, where a comma inside < > divides none,
 // and works out the name each declares and whether it has a default value.
 void KnowDeclaredNames(Declaration* d) {
-  const Parameter* items = Parameters(*d).items;
-  const std::int16_t* angles = Parameters(*d).angles;
-  const int count = Parameters(*d).count;
+  const ParameterFacts& parameters = Parameters(*d);
+  const Parameter* items = parameters.items;
+  const int count = parameters.count;
   int k = 0;
   for (int first = 0; first < count; ++k) {
-    // A comma where more '<' than '>' stand since the C++ parameter began divides it not.
+    // A comma where more '<' than '>' stand since the C++ parameter began divides it not; only
+    // a list with unpaired angle brackets in some parameter has such a comma.
     int last = first;
-    for (int open = angles[first]; open > 0 && last + 1 < count;) open += angles[++last];
+    if (parameters.anglesUnpaired) {
+      for (int open = parameters.angles[first]; open > 0 && last + 1 < count;) {
+        open += parameters.angles[++last];
+      }
+    }
     // The name before the first default value, or at the end.
     int named = first;
-    while (named < last && !HasDefault(items[named])) ++named;
+    std::string_view text = items[first].text;
+    if (last != first) {
+      while (named < last && !HasDefault(items[named])) ++named;
+      const char* begin = text.data();
+      text = std::string_view(begin, static_cast<std::size_t>(items[last].text.data() +
+                                                              items[last].text.size() - begin));
+    }
     const Parameter& p = items[named];
-    const char* begin = items[first].text.data();
-    std::string_view text(
-        begin, static_cast<std::size_t>(items[last].text.data() + items[last].text.size() - begin));
     std::string_view declared = SourceDeclared(p);
     bool same = declared.data() == p.name.data() && declared.size() == p.name.size();
     std::uint32_t key = same ? d->nameKeys[named] : WordKey(declared);
