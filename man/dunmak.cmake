@@ -58,7 +58,9 @@ a channel that returns a value has a default that
 would read otherwise: one that begins with 0 and is 8 or more (an octal number, or none), one
 above 2147483647 for
 .B int
-and above 9223372036854775807 for the other types, or, for
+and
+.B long
+(whose width on Windows is 32 bits), and above 9223372036854775807 for the other types, or, for
 .B float
 and
 .BR double ,

@@ -69,6 +69,16 @@ two parameters declare the same name.
 .TP
 .B "Default argument values must come last"
 a parameter with a default value comes before one without.
+.TP
+.B "A long default value must fit in 32 bits"
+a parameter of type
+.B long
+or
+.B "unsigned long"
+has a default written as an integer literal outside the range the type has in 32 bits, its
+width on Windows, where the server would receive another value; a negative default for
+.B "unsigned long"
+is taken as meant.
 .PP
 The roster hub passes no arguments on, so a parameter may be a type alone or carry a default
 value. The parser's own checks still hold: every parameter but a sole one ends in a name

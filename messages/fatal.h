@@ -50,6 +50,7 @@ inline constexpr char kReferenceReturn[] = "A register channel can't return a re
 inline constexpr char kVoidReference[] = "void& is not a return type";
 inline constexpr char kDefaultArgument[] = "Default argument values can't be passed on";
 inline constexpr char kDefaultsMustComeLast[] = "Default argument values must come last";
+inline constexpr char kWideLongDefault[] = "A long default value must fit in 32 bits";
 inline constexpr char kNulInParameters[] = "A parameter list can't hold a NUL character";
 inline constexpr char kUnbalancedParentheses[] = "Parentheses in a parameter list must balance";
 inline constexpr char kDividedTemplate[] = "A comma inside < > divides the parameters";

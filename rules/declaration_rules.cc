@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "rules/reserved_words.h"
@@ -193,7 +194,9 @@ bool IsUnreturnable(std::string_view digits, std::string_view returnType) {
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
     return digits.size() > 1 || (digits.size() == 1 && digits[0] >= '8');
   }
-  std::string_view largest = returnType == "int" ? "2147483647" : "9223372036854775807";
+  // long has 32 bits on Windows, as int has: a value for it must fit them there too.
+  std::string_view largest =
+      returnType == "int" || returnType == "long" ? "2147483647" : "9223372036854775807";
   if (digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest)) {
     return true;
   }
@@ -203,6 +206,97 @@ bool IsUnreturnable(std::string_view digits, std::string_view returnType) {
   std::from_chars(digits.data(), digits.data() + digits.size(), value);
   while (value != 0 && (value & 1) == 0) value >>= 1;
   return bits < 64 && value >> bits != 0;
+}
+
+// Where `type`, the words before a parameter's name, is `long` or `unsigned long` as C++ may
+// spell it (the words long, int, signed, unsigned, const and volatile alone, with exactly one
+// long, and at most one '&' after them), whether it is unsigned; nullopt for any other type.
+std::optional<bool> LongType(std::string_view type) {
+  int longs = 0;
+  bool isUnsigned = false;
+  bool reference = false;
+  for (std::size_t i = 0; i < type.size();) {
+    if (IsSourceBlank(type[i])) {
+      ++i;
+    } else if (type[i] == '&') {
+      if (reference) return std::nullopt;
+      reference = true;
+      ++i;
+    } else {
+      std::size_t end = i;
+      while (end < type.size() && IsIdentifierChar(type[end])) ++end;
+      std::string_view word = type.substr(i, end - i);
+      if (reference || word.empty()) return std::nullopt;
+      if (word == "long") {
+        ++longs;
+      } else if (word == "unsigned") {
+        isUnsigned = true;
+      } else if (word != "int" && word != "signed" && word != "const" && word != "volatile") {
+        return std::nullopt;
+      }
+      i = end;
+    }
+  }
+  if (longs != 1) return std::nullopt;
+  return isUnsigned;
+}
+
+// Whether `s` is what may end an integer literal: nothing, u, l or ll (both of one case), u
+// before or after the l.
+bool IsIntegerSuffix(std::string_view s) {
+  auto take_u = [&s] {
+    bool taken = !s.empty() && (s[0] == 'u' || s[0] == 'U');
+    if (taken) s.remove_prefix(1);
+    return taken;
+  };
+  auto take_l = [&s] {
+    std::size_t n = s.substr(0, 2) == "ll" || s.substr(0, 2) == "LL" ? 2
+                    : !s.empty() && (s[0] == 'l' || s[0] == 'L')     ? 1
+                                                                     : 0;
+    s.remove_prefix(n);
+    return n != 0;
+  };
+  if (take_u()) {
+    take_l();
+  } else if (take_l()) {
+    take_u();
+  }
+  return s.empty();
+}
+
+// Whether `text`, a default value, is an integer literal (decimal, octal or hex, with an
+// optional sign and u and l suffixes) that lies outside the range a long or, where
+// `isUnsigned`, an unsigned long has in 32 bits. A negative value for an unsigned long is
+// taken as written: it means the largest values, as users mean it.
+bool IsWideLongDefault(std::string_view text, bool isUnsigned) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  while (i < text.size() && IsSourceBlank(text[i])) ++i;
+  int base = 10;
+  if (text.size() - i > 2 && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  } else if (text.size() - i > 1 && text[i] == '0') {
+    base = 8;
+  }
+  std::uint64_t value = 0;
+  bool overflow = false;
+  std::size_t digits = i;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    int digit = IsDigit(c)               ? c - '0'
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                         : 99;
+    if (digit >= base) break;
+    overflow = overflow || value > (std::uint64_t{1} << 40);
+    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+  }
+  if (i == digits) return false;
+  if (!IsIntegerSuffix(text.substr(i))) return false;
+  if (isUnsigned) return !negative && (overflow || value > 4294967295u);
+  return overflow || value > (negative ? 2147483648u : 2147483647u);
 }
 
 // The rules, in the README's words.
@@ -392,6 +486,7 @@ void KnowDeclaredNames(Declaration* d) {
     unsigned bits = same ? d->nameBits[named] : WordBits(declared, key);
     d->declaredKeys[k] = key;
     d->declaredBits[k] = bits;
+    d->cppText[k] = text;
     d->declared[k] = DeclaredName(text, declared, bits);
     d->declaredDefault[k] = HasDefault(p);
     first = last + 1;
@@ -448,6 +543,25 @@ void RefuseDefaultsBeforeOthers(const Declaration& d) {
   }
 }
 
+void RefuseWideLongDefaults(const Declaration& d) {
+  if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
+  for (int i = 0; i < d.cppCount; ++i) {
+    std::string_view name = d.declared[i];
+    if (!d.declaredDefault[i] || name.empty()) continue;
+    std::string_view text = d.cppText[i];
+    std::size_t nameAt = static_cast<std::size_t>(name.data() - text.data());
+    std::optional<bool> isUnsigned = LongType(text.substr(0, nameAt));
+    if (!isUnsigned) continue;
+    std::size_t at = nameAt + name.size();
+    while (at < text.size() && IsSourceBlank(text[at])) ++at;
+    if (at == text.size() || text[at] != '=') continue;
+    std::string_view value = text.substr(at + 1);
+    while (!value.empty() && IsSourceBlank(value.front())) value.remove_prefix(1);
+    while (!value.empty() && IsSourceBlank(value.back())) value.remove_suffix(1);
+    if (IsWideLongDefault(value, *isUnsigned)) SyntaxErrorAt(d.at, message::kWideLongDefault);
+  }
+}
+
 constexpr unsigned kAll = kDunmak | kPeltix | kHolva;
 // The hubs that pass each call's arguments on by name, and repeat the parameter list in
 // definitions of their own.
@@ -478,6 +592,7 @@ const Rule kRules[] = {
     {"19",    kPeltix,  RefuseRepeatedDeclaredNames,  message::kDeclaredTwice},
     {"17",    kDunmak,  RefuseUnreturnableDefault,    message::kUnreturnableDefault},
     {"20",    kPeltix,  RefuseDefaultsBeforeOthers,   message::kDefaultsMustComeLast},
+    {"24",    kPeltix,  RefuseWideLongDefaults,        message::kWideLongDefault},
 };
 // clang-format on
 const int kRuleCount = static_cast<int>(sizeof kRules / sizeof kRules[0]);

@@ -75,6 +75,7 @@ struct Declaration {
   // each declares (empty where it declares none), its key and bits, and whether it has a
   // default value. Worked out before the rules, for the program whose rules read them.
   int cppCount = 0;
+  std::string_view cppText[kMaxArguments + 1];
   std::string_view declared[kMaxArguments + 1];
   std::uint32_t declaredKeys[kMaxArguments + 1];
   unsigned declaredBits[kMaxArguments + 1];

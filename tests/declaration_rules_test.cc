@@ -216,8 +216,14 @@ TEST(DeclarationRulesTest, DefaultValuesAndTheOrderOfRules) {
       {"long g() [9223372036854775808];",
        Refused("(1:31) [9223372036854775808] can't be returned as written"), "", ""},
       {"void f(int a) [08];\nint h() [007];\ndouble k() [2147483648];\n"
-       "long g() [9223372036854775807];\nint* p() [00];\nint i() [2147483647];",
+       "long g() [2147483647];\nint* p() [00];\nint i() [2147483647];\n"
+       "long* q() [9223372036854775807];",
        "", "", ""},
+      // long has 32 bits on Windows: a default must fit them on every platform.
+      {"long big() [3000000000];", Refused("(1:24) [3000000000] can't be returned as written"), "",
+       ""},
+      {"long& big() [2147483648];", Refused("(1:25) A register channel can't return a reference"),
+       "", ""},
       // Default values: none in the hubs that pass arguments on, only last ones in peltix.
       {"f(int a = 5, double b);", Refused("(1:23) " + kDefault),
        Refused("(1:23) Default argument values must come last"), Refused("(1:23) " + kDefault)},
@@ -383,6 +389,34 @@ TEST(DeclarationRulesTest, ParametersAreReadAsCppReadsThem) {
       {"void T(char * const);", Refused("(1:21) " + kInvalid), "", Refused("(1:21) " + kInvalid)},
   };
   ExpectEachProgram(kCases);
+}
+
+// A default written for a long must fit in the 32 bits long has on Windows, as an integer
+// literal of any base, sign and suffix; an unsigned long may take a negative one.
+TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
+  const std::string kWide = "A long default value must fit in 32 bits";
+  const std::pair<std::string, std::string> kCases[] = {
+      {"void f(long n = 3000000000);", Refused("(1:28) " + kWide)},
+      {"void f(unsigned long n = 0x100000000);", Refused("(1:38) " + kWide)},
+      {"void f(const long &n = -2147483649);", Refused("(1:36) " + kWide)},
+      {"void f(long int n = 2147483648L);", Refused("(1:33) " + kWide)},
+      {"void f(signed long volatile n = 020000000000);", Refused("(1:46) " + kWide)},
+      {"void f(int a, long b = 0XFFFFFFFFFFu);", Refused("(1:38) " + kWide)},
+      {"void f(long n = 99999999999999999999999);", Refused("(1:41) " + kWide)},
+      {"void f(long long n = 3000000000);", ""},
+      {"void f(long n = 2147483647);", ""},
+      {"void f(long n = -2147483648);", ""},
+      {"void f(long *p = 0);", ""},
+      {"void f(unsigned long n = 4294967295);", ""},
+      {"void f(unsigned long n = -1);", ""},
+      {"void f(unsigned long n = 4294967295ul, long m = -0x80000000LL);", ""},
+      {"void f(long n = kLarge, double d = 3000000000);", ""},
+      {"void f(std::vector<long> v = 3000000000);", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.first);
+    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.first), c.second);
+  }
 }
 
 // (float)16777217 is 16777216: the register hub would hand out another value.

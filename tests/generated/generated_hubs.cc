@@ -44,7 +44,8 @@ struct ArgType {
   // A default value for peltix's declarations, ending in a word as the parser needs it;
   // nullptr where none suits.
   const char* defaulted;
-  bool commaInAngles;  // a template with a comma: dunmak and holva refuse it
+  bool commaInAngles;        // a template with a comma: dunmak and holva refuse it
+  bool wideDefault = false;  // a long default beyond 32 bits: peltix refuses it
 };
 
 // clang-format off
@@ -54,6 +55,14 @@ const ArgType kArgTypes[] = {
     {"short ", "short", ArgType::kValue, "short", {"12", "-7", "300"}, "0", false},
     {"unsigned ", "unsigned", ArgType::kValue, "unsigned", {"4000000000u", "1u", "9u"}, "0u", false},
     {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"1UL", "2UL", "3UL"}, "0", false},
+    // long defaults on both sides of the 32-bit bounds.
+    {"long ", "long", ArgType::kValue, "long", {"1L", "2L", "3L"}, "2147483647", false},
+    {"const long &", "long", ArgType::kReference, "const long *", {"4L", "5L", "6L"}, "-2147483648L", false},
+    {"long ", "long", ArgType::kValue, "long", {"7L", "8L", "9L"}, "2147483648", false, true},
+    {"long ", "long", ArgType::kValue, "long", {"7L", "8L", "9L"}, "-0x80000001", false, true},
+    {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"4UL", "5UL", "6UL"}, "4294967295u", false},
+    {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"7UL", "8UL", "9UL"}, "-1", false},
+    {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"7UL", "8UL", "9UL"}, "0x100000000", false, true},
     {"unsigned int ", "unsigned int", ArgType::kValue, "unsigned int", {"5u", "6u", "7u"}, "1", false},
     {"char ", "char", ArgType::kValue, "char", {"'x'", "'A'", "'0'"}, "97", false},
     {"bool ", "bool", ArgType::kValue, "bool", {"true", "false", "true"}, "true", false},
@@ -133,6 +142,7 @@ const char* const kRuleTexts[] = {
     "Rvalue references can't be passed on. ***",
     "can't be returned as written. ***",
     "A parameter list can't hold a NUL character. ***",
+    "A long default value must fit in 32 bits. ***",
     "A parameter list can't hold a control character or a byte that is not UTF-8. ***",
     "A register channel can't return a reference. ***",
     "void& is not a return type. ***",
@@ -232,14 +242,19 @@ class SpecWriter {
     for (int i = count - 1; i >= 0 && i >= count - defaults; --i) {
       if (c.params[i].type->defaulted == nullptr) break;
       c.params[i].spelled += MaybeBlank() + " = " + c.params[i].type->defaulted;
+      if (c.params[i].type->wideDefault) c.refusable = true;
     }
     c.parameterText = ParameterText(c.params, count == 0 && Chance(2) ? "void" : "");
     if (hub_ == Hub::kRegister && std::string(c.ret->type) != "void" && Chance(2)) {
       std::string type = c.ret->type;
-      std::string largest = type == "int" ? "2147483647" : "9223372036854775807";
       int form = Pick(5);
       if (form == 0) c.defaultDigits = "00" + std::to_string(Pick(8));
-      if (form == 1 && (type == "int" || type == "long")) c.defaultDigits = largest;
+      if (form == 1 && (type == "int" || type == "long")) {
+        // Both take 32 bits at most, as long does on Windows: the next value is refused.
+        bool beyond = Chance(2);
+        c.defaultDigits = beyond ? "2147483648" : "2147483647";
+        c.refusable = c.refusable || beyond;
+      }
       if (form == 1 && (type == "float" || type == "double")) {
         // Near the last integers a float or a double holds exactly; one of them is refused.
         long long edge = type == "float" ? 1LL << 24 : 1LL << 53;
