@@ -8,7 +8,8 @@
 # compares. On failure it prints the generator's message as one
 # line that editors and IDEs read,
 #   <spec>:<line>:<column>: error: <text>
-# and leaves the earlier outputs as they were.
+# then the notes the generator wrote on its standard error, in the same form
+# ("<spec>:<line>:<column>: note: <text>"), and leaves the earlier outputs as they were.
 #
 # With CHECK_ONLY it only removes STAMP where an output file is missing, so that a build tool
 # that does not track the rule's byproducts runs the rule again.
@@ -29,7 +30,7 @@ execute_process(
   COMMAND "${GENERATOR}" "${SPEC}"
   WORKING_DIRECTORY "${STAGING}"
   OUTPUT_VARIABLE output
-  ERROR_VARIABLE output
+  ERROR_VARIABLE notes
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   # The message is the last line; the banner before it is left out.
@@ -55,7 +56,12 @@ if(NOT status EQUAL 0)
   if(text STREQUAL "")
     set(text "${GENERATOR} failed (${status})")
   endif()
-  message(NOTICE "${where}: error: ${text}")
+  string(REGEX REPLACE "\n+$" "" notes "${notes}")
+  if(notes STREQUAL "")
+    message(NOTICE "${where}: error: ${text}")
+  else()
+    message(NOTICE "${where}: error: ${text}\n${notes}")
+  endif()
   return()
 endif()
 

@@ -8,8 +8,19 @@
 namespace hubgen {
 namespace {
 
+// The notes of the next fatal line, each written out as its line.
+char note_lines[kMaxNotes][4 * (128 << 10) + 1200];
+const char* note_list[kMaxNotes];
+int note_count = 0;
+
 [[noreturn]] void PrintAndExit(const char* line) {
   std::fputs(line, stdout);
+  if (note_count > 0) {
+    // The line first, then the notes on their own stream; a failed write of a note changes
+    // nothing else.
+    std::fflush(stdout);
+    for (int i = 0; i < note_count; ++i) std::fputs(note_lines[i], stderr);
+  }
   // std::exit flushes standard output and every stream still open.
   std::exit(1);
 }
@@ -66,6 +77,27 @@ const char* OneLine(const char* name) {
 }
 
 }  // namespace
+
+void NoteAt(const char* fileName, Position at, const char* text, const char* word, int wordLength) {
+  if (note_count == kMaxNotes) return;
+  char* line = note_lines[note_count];
+  int n = std::snprintf(line, sizeof note_lines[0], "%s:%d:%d: note: ", OneLine(fileName), at.line,
+                        at.column);
+  if (word != nullptr && n >= 0) {
+    n += std::snprintf(line + n, sizeof note_lines[0] - static_cast<std::size_t>(n), "'%.*s' ",
+                       wordLength, word);
+  }
+  if (n >= 0)
+    std::snprintf(line + n, sizeof note_lines[0] - static_cast<std::size_t>(n), "%s\n", text);
+  note_list[note_count++] = line;
+}
+
+void ClearNotes() { note_count = 0; }
+
+const char* const* Notes(int* count) {
+  *count = note_count;
+  return note_list;
+}
 
 FatalHandler SetFatalHandler(FatalHandler handler) {
   FatalHandler previous = installed_handler;

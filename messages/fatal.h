@@ -70,6 +70,34 @@ inline constexpr char kUnableToWrite[] = "Unable to write";
 inline constexpr char kBadRowFormat[] = "A row format holds a conversion that cannot be printed:";
 }  // namespace message
 
+// Notes that lead from where an error points to its cause, kept for the next fatal line: the
+// default handler writes them after it, on standard error, each as
+// "FILE:LINE:COLUMN: note: TEXT", with the file name shown as in the messages and, where a
+// word is given, "'WORD' " before the text. At most kMaxNotes are kept; none allocates.
+inline constexpr int kMaxNotes = 4;
+void NoteAt(const char* fileName, Position at, const char* text, const char* word = nullptr,
+            int wordLength = 0);
+// Forgets the notes kept, for a handler that goes on after a fatal line.
+void ClearNotes();
+// The notes kept, each written as its line would be ("...\n"), for a handler that shows them
+// in-process; `count` tells how many.
+const char* const* Notes(int* count);
+
+// The texts of the notes.
+namespace note {
+inline constexpr char kNeverClosed[] = "this '(' is never closed";
+inline constexpr char kSemicolonMissing[] = "a ';' is missing after this";
+inline constexpr char kNoComments[] = "the specification has no comments";
+inline constexpr char kNoPreprocessor[] = "the specification has no preprocessor lines";
+inline constexpr char kReadAsName[] =
+    "is read as the channel's name: a return type is int, long, float, double or void";
+inline constexpr char kFunctionPointer[] =
+    "a function pointer parameter needs a type name: a typedef in CHANNEL.H or the TYPES header";
+inline constexpr char kEndsInDefault[] =
+    "a parameter's name is its last word, and this one ends in its default value; a named "
+    "constant (= kEmpty) works";
+}  // namespace note
+
 // Each of these ends the run; none returns. When a handler returns, the default handler runs
 // after it and ends the process.
 

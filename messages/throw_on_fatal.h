@@ -14,10 +14,14 @@ struct FatalLine : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// While alive, every fatal line is thrown as FatalLine.
+// While alive, every fatal line is thrown as FatalLine; its notes are dropped.
 class ThrowOnFatal {
  public:
-  ThrowOnFatal() : previous_(SetFatalHandler([](const char* line) { throw FatalLine(line); })) {}
+  ThrowOnFatal()
+      : previous_(SetFatalHandler([](const char* line) {
+          ClearNotes();
+          throw FatalLine(line);
+        })) {}
   ~ThrowOnFatal() { SetFatalHandler(previous_); }
   ThrowOnFatal(const ThrowOnFatal&) = delete;
   ThrowOnFatal& operator=(const ThrowOnFatal&) = delete;

@@ -43,6 +43,8 @@ class ByteSource {
   // The line and column of the newest character handed out: 1 plus the line feeds, and the
   // characters since the last of them.
   Position Here() const;
+  // The name the messages give the file.
+  const char* FileName() const { return fileName_; }
 
  private:
   // Reads blocks until a character can be handed out; false at the end of the characters.

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "spec/char_class.h"
 #include "messages/fatal.h"
+#include "spec/char_class.h"
 #include "spec/parse_support.h"
 #include "spec/spec_reader.h"
 
@@ -16,7 +16,10 @@ namespace {
 template <const char* (SpecReader::*Read)(std::int16_t*)>
 const char* ReadOrFail(SpecReader* reader, std::int16_t* length) {
   const char* token = (reader->*Read)(length);
-  if (token == nullptr) SyntaxErrorAt(reader->Here(), message::kUnexpectedEnd);
+  if (token == nullptr) {
+    reader->NoteCut();
+    SyntaxErrorAt(reader->Here(), message::kUnexpectedEnd);
+  }
   return token;
 }
 
@@ -41,16 +44,22 @@ void BuildCallArguments(TextStore* texts, ChannelRecord* record, const ArgumentL
   DupText(texts, &record->callArguments, text, static_cast<int>(end - text));
 }
 
-// type and name: keyword ['&' | '*'] name, or a name alone, which returns void
-void ParseTypeAndName(SpecReader* reader, TextStore* texts, ChannelRecord* record,
-                      const char* first, std::int16_t length) {
+// type and name: keyword ['&' | '*'] name, or a name alone, which returns void. Returns the
+// name's token where no type stood before it, and null where one did.
+const char* ParseTypeAndName(SpecReader* reader, TextStore* texts, ChannelRecord* record,
+                             const char* first, std::int16_t length) {
   DupText(texts, &record->returnType, first, length, 1);
   if (!IsTypeKeyword(record->returnType)) {
-    if (!IsIdentifierStart(*first)) SyntaxErrorAt(reader->Here(), message::kNoFunctionName);
+    if (!IsIdentifierStart(*first)) {
+      // What a first character that can begin no declaration most often means.
+      if (*first == '/') reader->NoteAt(first, note::kNoComments);
+      if (*first == '#') reader->NoteAt(first, note::kNoPreprocessor);
+      SyntaxErrorAt(reader->Here(), message::kNoFunctionName);
+    }
     record->name = record->returnType;
     record->returnType = nullptr;
     DupText(texts, &record->returnType, "void", 4);
-    return;
+    return first;
   }
   const char* token = NextTokenOrFail(reader, &length);
   if (*token == '&' || *token == '*') {
@@ -59,6 +68,7 @@ void ParseTypeAndName(SpecReader* reader, TextStore* texts, ChannelRecord* recor
   }
   if (!IsIdentifierStart(*token)) SyntaxErrorAt(reader->Here(), message::kNoFunctionName);
   DupText(texts, &record->name, token, length);
+  return nullptr;
 }
 
 // True when, counting '(' up and ')' down from `open`, the count first comes back to 0 at
@@ -85,13 +95,51 @@ bool Balanced(const char* open, const char* close) {
   return false;
 }
 
+// The '(' of a nested group of the list from `open` to `close` that another '(' follows, blanks
+// between: a function pointer's "(*name)(...)", whose second '(' opens no group, so that the
+// list ends early. Null where there is none.
+const char* FunctionPointerGroup(const char* open, const char* close) {
+  int depth = 0;
+  const char* group = nullptr;
+  for (const char* c = open; c <= close; ++c) {
+    if (*c == '(' && ++depth == 2) group = c;
+    if (*c == ')' && --depth == 1) {
+      const char* next = c + 1;
+      while (next < close && IsSourceBlank(*next)) ++next;
+      if (next < close && *next == '(') return group;
+    }
+  }
+  return nullptr;
+}
+
+// Fatal "Invalid argument name." for the parameter that ends at `stop`, with a note at its
+// '=' where one stands after `declared`, the name before its default value: its text then ends
+// in the default value, and no name can be taken from there.
+[[noreturn]] void RefuseParameterWithoutName(SpecReader* reader, const char* declared,
+                                             const char* stop) {
+  if (declared != nullptr) {
+    const void* equals = std::memchr(declared, '=', static_cast<std::size_t>(stop - declared));
+    if (equals != nullptr) reader->NoteAt(static_cast<const char*>(equals), note::kEndsInDefault);
+  }
+  SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
+}
+
 // parameters: '(' [parameter {',' parameter}] ')', where each name ends its parameter and a
-// sole parameter may have none
-void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record,
-                     ParameterFacts* facts) {
+// sole parameter may have none. `untypedName` is the channel's name where no type stood
+// before it. Returns the ')' that ends the list.
+const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record,
+                            ParameterFacts* facts, const char* untypedName) {
   std::int16_t length = 0;
   const char* open = NextTokenOrFail(reader, &length);
-  if (*open != '(') SyntaxErrorAt(reader->Here(), message::kExpectedOpen);
+  if (*open != '(') {
+    // "unsigned int f();", "Int f();": a type that is none of the five was read as the name.
+    if (untypedName != nullptr && (IsIdentifierStart(*open) || *open == '*' || *open == '&')) {
+      reader->NoteAt(untypedName, note::kReadAsName, record->name,
+                     static_cast<int>(std::strlen(record->name)));
+    }
+    SyntaxErrorAt(reader->Here(), message::kExpectedOpen);
+  }
+  reader->CutNote(open, note::kNeverClosed);
   ArgumentList arguments;
   arguments.reader = reader;
   arguments.count = 0;
@@ -140,12 +188,12 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
       if (nameLength != 0) {
         arguments.AddArgument(name, nameLength);
       } else if (arguments.count > 0) {
-        SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
+        RefuseParameterWithoutName(reader, declared, token);
       }
       close = token;
       break;
     }
-    if (nameLength == 0) SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
+    if (nameLength == 0) RefuseParameterWithoutName(reader, declared, token);
     arguments.AddArgument(name, nameLength);
     start = token + 1;
   }
@@ -158,6 +206,7 @@ void ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord* record
   facts->holdsUnreadableByte = HoldsUnreadableByte(open, close + 1);
   facts->balanced = !facts->holdsNul && Balanced(open, close);
   BuildCallArguments(texts, record, arguments);
+  return close;
 }
 
 // The two optional clauses after the parameter list differ only in their characters, their
@@ -175,9 +224,20 @@ constexpr NumberClause kDefaultReturnClause = {'[', ']', message::kEmptyBracket,
 constexpr NumberClause kBraceValueClause = {'{', '}', message::kEmptyBrace, message::kExpectedBrace,
                                             "10"};
 
-// number clause: open digits close, or nothing; returns the token after it
+// The token after `last`, the last character of the declaration so far; where the input ends
+// before it, a note says that a ';' is missing after `last`.
+const char* TokenAfter(SpecReader* reader, const char* last) {
+  reader->CutNote(last, note::kSemicolonMissing);
+  std::int16_t length = 0;
+  const char* token = NextTokenOrFail(reader, &length);
+  reader->CutNote(nullptr, nullptr);
+  return token;
+}
+
+// number clause: open digits close, or nothing; returns the token after it, and sets `*last`
+// to the clause's close where there is one
 const char* ParseNumberClause(SpecReader* reader, TextStore* texts, const char* token,
-                              const NumberClause& clause, char** field) {
+                              const NumberClause& clause, char** field, const char** last) {
   if (*token != clause.open) {
     DupText(texts, field, clause.absentText, static_cast<int>(std::strlen(clause.absentText)));
     return token;
@@ -186,10 +246,10 @@ const char* ParseNumberClause(SpecReader* reader, TextStore* texts, const char* 
   const char* digits = NextNumberOrFail(reader, &length);
   if (length == 0) SyntaxErrorAt(reader->Here(), clause.emptyText);
   DupText(texts, field, digits, length);
-  if (*NextTokenOrFail(reader, &length) != clause.close) {
-    SyntaxErrorAt(reader->Here(), clause.expectedText);
-  }
-  return NextTokenOrFail(reader, &length);
+  const char* close = NextTokenOrFail(reader, &length);
+  if (*close != clause.close) SyntaxErrorAt(reader->Here(), clause.expectedText);
+  *last = close;
+  return TokenAfter(reader, close);
 }
 
 }  // namespace
@@ -208,12 +268,23 @@ int ChannelTable::ParseChannel(SpecReader* specReader) {
   if (count >= kMaxChannels) ExecutionError(message::kTooManyChannels);
   current = &records[count];
 
-  ParseTypeAndName(reader, &texts, current, token, length);
-  ParseParameters(reader, &texts, current, &parameters);
-  token = NextTokenOrFail(reader, &length);
-  token = ParseNumberClause(reader, &texts, token, kDefaultReturnClause, &current->defaultReturn);
-  token = ParseNumberClause(reader, &texts, token, kBraceValueClause, &current->braceValue);
-  if (*token != ';') SyntaxErrorAt(reader->Here(), message::kExpectedSemicolon);
+  const char* untypedName = ParseTypeAndName(reader, &texts, current, token, length);
+  const char* close = ParseParameters(reader, &texts, current, &parameters, untypedName);
+  const char* last = close;
+  token = TokenAfter(reader, close);
+  token = ParseNumberClause(reader, &texts, token, kDefaultReturnClause, &current->defaultReturn,
+                            &last);
+  token = ParseNumberClause(reader, &texts, token, kBraceValueClause, &current->braceValue, &last);
+  if (*token != ';') {
+    // A list cut short by a function pointer, or a ';' left out at the end of a line.
+    const char* open = parameters.items[0].text.data() - 1;
+    if (const char* group = FunctionPointerGroup(open, close)) {
+      reader->NoteAt(group, note::kFunctionPointer);
+    } else if (reader->PositionOf(last).line < reader->Here().line) {
+      reader->NoteAt(last, note::kSemicolonMissing);
+    }
+    SyntaxErrorAt(reader->Here(), message::kExpectedSemicolon);
+  }
   ++count;
   return 1;
 }

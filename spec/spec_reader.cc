@@ -27,6 +27,32 @@ void SpecReader::Reset() {
   fillCount_ = 0;
   staged_ = 0;
   bracketDepth_ = 0;
+  cutAt_ = nullptr;
+  // Nothing is read between one declaration's ';' and the next Reset, so this costs no count.
+  start_ = source_.Here();
+}
+
+Position SpecReader::PositionOf(const char* character) const {
+  Position at = start_;
+  for (const char* c = buffer_; c <= character; ++c) {
+    if (*c == '\n') {
+      ++at.line;
+      at.column = 0;
+    } else {
+      ++at.column;
+    }
+  }
+  return at;
+}
+
+void SpecReader::NoteAt(const char* character, const char* text, const char* word,
+                        int wordLength) const {
+  hubgen::NoteAt(source_.FileName(), PositionOf(character), text, word, wordLength);
+}
+
+void SpecReader::NoteCut() const {
+  // A note at the newest character read would point where the error does.
+  if (cutAt_ != nullptr && cutAt_ != buffer_ + fillCount_ - 1) NoteAt(cutAt_, cutText_);
 }
 
 bool SpecReader::ReadOnlyBlanks() const {
@@ -39,7 +65,10 @@ bool SpecReader::ReadThrough(int index) {
     // Every staged character is read now; the next ones come from the source's block.
     source_.Take(static_cast<std::size_t>(staged_ - fillCount_));
     fillCount_ = staged_;
-    if (fillCount_ >= kBufferSize) ExecutionErrorAt(Here(), message::kSpecTooLong);
+    if (fillCount_ >= kBufferSize) {
+      NoteCut();
+      ExecutionErrorAt(Here(), message::kSpecTooLong);
+    }
     if (!source_.More()) return false;
     std::size_t n = std::min<std::size_t>(source_.AheadCount(), kBufferSize - staged_);
     std::memcpy(buffer_ + staged_, source_.Ahead(), n);

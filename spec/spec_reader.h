@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "messages/fatal.h"
 #include "spec/byte_source.h"
 #include "spec/char_class.h"
-#include "messages/fatal.h"
 #include "spec/limits.h"
 
 namespace hubgen {
@@ -52,6 +52,21 @@ class SpecReader {
 
   // True when every character read since Reset is a blank.
   bool ReadOnlyBlanks() const;
+
+  // The line and column of a character of the buffer, at or before the newest one read.
+  Position PositionOf(const char* character) const;
+  // A note at a character of the buffer, kept for the next fatal line.
+  void NoteAt(const char* character, const char* text, const char* word = nullptr,
+              int wordLength = 0) const;
+  // A note for the case where the input ends, or the declaration outgrows the buffer, before
+  // the parser comes back to it: kept until the next Reset or CutNote, and noted then.
+  void CutNote(const char* character, const char* text) {
+    cutAt_ = character;
+    cutText_ = text;
+  }
+  // Notes the pending cut note, if there is one and its character is not the newest read,
+  // where the error points already; for the errors of a declaration cut off.
+  void NoteCut() const;
 
  private:
   friend struct SpecReaderProbe;  // the tests' view of the counters
@@ -102,6 +117,11 @@ class SpecReader {
   // The depth of '(' in the declaration: 1 from the '(' of the parameter list on, more only
   // inside a nested group.
   std::int16_t bracketDepth_ = 0;
+  // The line and column of the character before the buffer's first, for PositionOf.
+  Position start_ = {1, 0};
+  // The cut note, where there is one: its character and its text.
+  const char* cutAt_ = nullptr;
+  const char* cutText_ = nullptr;
 };
 
 // The tokens NextToken would step over before a list token hold none of its characters, and no

@@ -23,7 +23,7 @@ constexpr rlim_t kFileSizeCap = 64 << 20;
 }  // namespace
 
 RunResult RunIn(const std::string& directory, const std::string& program,
-                const std::vector<std::string>& args, long fileSizeLimit) {
+                const std::vector<std::string>& args, long fileSizeLimit, const char* errorsTo) {
   // Both outputs go to files, so a long output never blocks the child on a full pipe.
   TempDir capture;
   std::string out_path = capture / "stdout";
@@ -32,7 +32,8 @@ RunResult RunIn(const std::string& directory, const std::string& program,
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err =
+        open(errorsTo != nullptr ? errorsTo : err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || chdir(directory.c_str()) != 0) _exit(127);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
@@ -64,7 +65,7 @@ RunResult RunIn(const std::string& directory, const std::string& program,
   RunResult result;
   result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
   result.output = ReadFile(out_path);
-  result.errors = ReadFile(err_path);
+  result.errors = errorsTo != nullptr ? "" : ReadFile(err_path);
   if (killed) result.errors += "\nbound hit: " + program + " ran past the time limit\n";
   return result;
 }

@@ -16,8 +16,10 @@ struct RunResult {
 // of 0 or more bytes is set as the child's limit on the size of a file it writes; otherwise
 // the limit is 64 MiB. A run past 60 s is killed, with status -1 and a line that says so at
 // the end of `errors`.
+// Where `errorsTo` names a file, the child's standard error goes there instead of `errors`.
 RunResult RunIn(const std::string& directory, const std::string& program,
-                const std::vector<std::string>& args, long fileSizeLimit = -1);
+                const std::vector<std::string>& args, long fileSizeLimit = -1,
+                const char* errorsTo = nullptr);
 
 // A fresh empty directory, removed with everything in it when the object goes.
 class TempDir {

@@ -523,7 +523,10 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   std::string run =
       "cd '" + dir.string() + "' && '" BOUNDED_RUN "' run.out '" + o.generator + "' input.spec";
   if (std::system(run.c_str()) == -1) return "could not run " + o.generator;
+  // The run's last line before any notes, which follow an error on standard error.
   std::string output = ReadAll(dir / "run.out");
+  std::size_t notes = output.find(": note: ");
+  if (notes != std::string::npos) output.erase(output.rfind('\n', notes) + 1);
   std::string last = output.substr(output.rfind('\n', output.size() - 2) + 1);
   *accepted = last.find("Completion") != std::string::npos;
   if (!*accepted) {

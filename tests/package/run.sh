@@ -200,10 +200,18 @@ CMAKE
     arguments=$(for i in $(seq 0 50); do printf 'int a%d, ' "$i"; done)
     arguments="${arguments%, }"
 
-    # Each case: how to spoil the specification, and the line the build must show.
+    # Each case: how to spoil the specification, the line the build must show, and the note
+    # that must follow it, if any.
     expect() {
       if cmake --build "$work/b" > "$work/error.log" 2>&1; then fail "the build passed"; fi
       grep -qxF -- "$1" "$work/error.log" || { cat "$work/error.log"; fail "no line: $1"; }
+      if [ -n "${2:-}" ]; then
+        [ "$(grep -A1 -xF -- "$1" "$work/error.log" | sed -n 2p)" = "$2" ] ||
+          { cat "$work/error.log"; fail "the line is not followed by the note: $2"; }
+      elif grep -q ": note: " "$work/error.log"; then
+        cat "$work/error.log"
+        fail "a note where the error points at the mistake"
+      fi
       ! grep -qE "Version 1.0|CMake Error|\*\*\* (Syntax|Execution) error" "$work/error.log" ||
         { cat "$work/error.log"; fail "more than the one line"; }
       after=$(cat "$out"/CHNNLDEF.H "$out"/REGISTER.CPP "$out"/REGISTER.H "$out"/APP.CPP | md5sum)
@@ -211,6 +219,10 @@ CMAKE
     }
     printf 'int Open(int mode);\n\nint Broken(int a) [x];\n' > "$spec"
     expect "$spec:3:20: error: [] has no argument."
+    printf 'int Open(int mode)\nint Close(int a);\n' > "$spec"
+    expect "$spec:2:4: error: Expected ;." "$spec:1:18: note: a ';' is missing after this"
+    printf 'int Level(int a;\nvoid Other(int c);\n' > "$spec"
+    expect "$spec:3: error: Unexpected end-of-file." "$spec:1:10: note: this '(' is never closed"
     printf 'int Open(int mode);\nint Close(int a,\n)' > "$spec"
     expect "$spec:3:1: error: Invalid argument name."
     printf 'int Open(int mode);\nint Open(int mode);\n' > "$spec"
