@@ -35,7 +35,8 @@ function(hubgen_test name)
   add_executable(${name} ${ARG_SOURCES})
   hubgen_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 120 RESOURCE_GROUPS "cores:1")
 endfunction()
 
 # hubgen_write_layering(<file>): writes, for each room of the project (a top-level folder that
@@ -102,15 +103,44 @@ function(hubgen_write_layering file)
   file(WRITE ${file} "${text}")
 endfunction()
 
+# The cores the tests may take at once: all the machine has. The test presets hand ctest a
+# resource file that offers that many; every test takes one, and a test that starts jobs of
+# its own takes HUBGEN_TEST_JOBS of them and starts that many, so that the machine is kept busy
+# and never oversubscribed.
+# nproc counts the cores this process may run on, where the machine's count would not.
+find_program(HUBGEN_NPROC nproc)
+if(HUBGEN_NPROC)
+  execute_process(COMMAND ${HUBGEN_NPROC} OUTPUT_VARIABLE HUBGEN_CORES
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+if(NOT HUBGEN_CORES MATCHES "^[1-9][0-9]*$")
+  cmake_host_system_information(RESULT HUBGEN_CORES QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+if(HUBGEN_CORES LESS 4)
+  set(HUBGEN_TEST_JOBS ${HUBGEN_CORES})
+else()
+  set(HUBGEN_TEST_JOBS 4)
+endif()
+function(hubgen_write_test_resources)
+  file(WRITE ${PROJECT_BINARY_DIR}/test_resources.json
+       "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"cores\": "
+       "[{\"id\": \"0\", \"slots\": ${HUBGEN_CORES}}]}]}\n")
+endfunction()
+
 # Every test is bounded in time: a test that hangs fails, and the run still ends with its
 # summary. Called at the end of each folder that adds tests (cmake_language(DEFER)); fails the
-# configure where a test of the folder has no TIMEOUT.
-function(hubgen_require_timeouts)
+# configure where a test of the folder has no TIMEOUT, and gives a test that names no share of
+# the cores one.
+function(hubgen_check_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test IN LISTS tests)
     get_test_property(${test} TIMEOUT timeout)
     if(NOT timeout)
       message(FATAL_ERROR "The test ${test} has no TIMEOUT.")
+    endif()
+    get_test_property(${test} RESOURCE_GROUPS groups)
+    if(NOT groups)
+      set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS "cores:1")
     endif()
   endforeach()
 endfunction()

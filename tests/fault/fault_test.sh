@@ -106,7 +106,7 @@ check() {
   rm -rf "$dir"
 }
 
-jobs=$(nproc)
+jobs=${HUBGEN_TEST_JOBS:-$(nproc)}
 runs=0
 while read -r kind n call path error; do
   check "$kind" "$n" "$call" "$path" "$error" > "result-$kind-$n-$error" &

@@ -615,7 +615,11 @@ int main(int argc, char** argv) {
       std::cout << "FAIL " << dir.string() << " (seed " << seed + i << "): " << problem << "\n";
     }
   };
-  unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  // As many threads as the test runner gives the test cores, or as the machine has, up to 8.
+  const char* jobs = std::getenv("HUBGEN_TEST_JOBS");
+  unsigned threads = jobs != nullptr ? static_cast<unsigned>(std::atoi(jobs))
+                                     : std::thread::hardware_concurrency();
+  threads = std::max(1u, std::min(8u, threads));
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
   for (std::thread& t : pool) t.join();

@@ -13,8 +13,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 log_holds() { tr -s '\n ' ' ' < "$work/log" | grep -qF -- "$1"; }
 # Every program built from generated code runs within bounds of time and output.
 bounded="$source/tests/bounded_run.sh"
-# The generators, as the build lists them (a CMake list).
-IFS=';' read -r -a generators <<< "${HUBGEN_GENERATORS:?the test sets HUBGEN_GENERATORS}"
+# The generators, as the build lists them, joined by commas.
+IFS=',' read -r -a generators <<< "${HUBGEN_GENERATORS:?the test sets HUBGEN_GENERATORS}"
+[ "${#generators[@]}" -ge 3 ] || fail "the generators were not handed over: $HUBGEN_GENERATORS"
 
 # Installs hubgen, and builds a copy of its examples against it in folder $1.
 build_installed_examples() {
