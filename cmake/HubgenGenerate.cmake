@@ -99,10 +99,14 @@ function(hubgen_generate target)
   endif()
   set_property(GLOBAL APPEND PROPERTY HUBGEN_OUTPUT_DIRS "${output_dir}")
 
-  # The build makes the staging folder and everything in it itself, so that deleting the output
-  # folder needs no new configure. The script writes its status there, and the rule compares
-  # it, silently, with the status of a run that succeeded, which ships beside the script.
-  set(staging "${output_dir}/.staging")
+  # The generator runs in a staging folder beside the build's own files, so that the output
+  # folder holds the four files alone. The build makes the staging folder and everything in it
+  # itself, so that deleting it or the output folder needs no new configure. The script writes
+  # its status there, and the rule compares it, silently, with the status of a run that
+  # succeeded, which ships beside the script. Named after the output folder's place in the
+  # list, as the rule is.
+  list(LENGTH used rule)
+  set(staging "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/hubgen_staging_${target}_${rule}")
   set(stamp "${staging}/stamp")
   set(status "${staging}/status")
   list(TRANSFORM files PREPEND "${output_dir}/" OUTPUT_VARIABLE outputs)
@@ -123,7 +127,6 @@ function(hubgen_generate target)
     COMMENT "Generating ${ARG_GENERATOR} hub from ${ARG_SPEC}"
     VERBATIM)
   # Named after the output folder's place in the list, so one target may take two hubs.
-  list(LENGTH used rule)
   add_custom_target(hubgen_${target}_${rule} DEPENDS "${stamp}")
   # Ninja runs the rule again when one of its byproducts is missing. Make and the others track
   # no byproducts: before each build of theirs, a missing output file drops the stamp, so that

@@ -65,6 +65,7 @@ if(NOT status EQUAL 0)
   return()
 endif()
 
+file(MAKE_DIRECTORY "${OUTPUT_DIR}")
 foreach(file IN LISTS FILES)
   file(COPY_FILE "${STAGING}/${file}" "${OUTPUT_DIR}/${file}" ONLY_IF_DIFFERENT)
 endforeach()

@@ -164,6 +164,10 @@ CMAKE
       cat "$log"
       fail "a build with nothing to do said more than that"
     fi
+    # Running the examples shows what they print, and no command line of the build's own.
+    cmake --build "$work/b" --target run_examples > "$log" 2>&1 || { cat "$log"; exit 1; }
+    grep -q -- "--- register_devices" "$log" || { cat "$log"; fail "the examples did not run"; }
+    ! grep -E -- "-E echo|bounded_run" "$log" || fail "the examples' run shows its command line"
 
     touch "$work/examples/register_devices/devices.spec"
     cmake --build "$work/b" > "$log" 2>&1
@@ -246,7 +250,7 @@ CMAKE
     hubs=0
     for hub in "$work"/first/*/hubgen_*; do
       hubs=$((hubs + 1))
-      diff -r -x .staging "$hub" "$work/second-with-a-longer-name/${hub#"$work/first/"}" ||
+      diff -r "$hub" "$work/second-with-a-longer-name/${hub#"$work/first/"}" ||
         fail "$hub differs between build folders"
     done
     [ $hubs -eq 3 ] || fail "$hubs hub folders, not 3"
@@ -444,6 +448,9 @@ CMAKE
       for file in CHNNLDEF.H REGISTER.CPP REGISTER.H APP.CPP; do
         [ -f "$out/$file" ] || fail "$file not made again after $1"
       done
+      # The output folder holds the four files and nothing else.
+      [ "$(ls -A "$out" | sort | tr '\n' ' ')" = "APP.CPP CHNNLDEF.H REGISTER.CPP REGISTER.H " ] ||
+        fail "the output folder holds more than the files after $1: $(ls -A "$out")"
     }
     rm -rf "$out"
     rebuild "deleting the output folder"
