@@ -372,10 +372,10 @@ $b/hubgen_app_holva/CHNNLDEF.H;$b/hubgen_app_holva/BRDCASTR.CPP;"
     ;;
 
   readme_samples)
-    # Every tagged sample of the README builds and runs. A block fenced as "```LANGUAGE NAME"
-    # goes to NAME.LANGUAGE; NAME is a generator, or a generator and a word ("dunmak-two"). A
-    # sample with a cmake block builds through it; an h block is its TYPES header there, and
-    # its CHANNEL.H otherwise.
+    # Every tagged sample of the README builds and runs, with g++ and clang++ under strict
+    # warnings as errors. A block fenced as "```LANGUAGE NAME" goes to NAME.LANGUAGE; NAME is a
+    # generator, or a generator and a word ("dunmak-two"). A sample with a cmake block builds
+    # through it; an h block is its TYPES header there, and its CHANNEL.H otherwise.
     install_prefix
     mkdir "$work/samples"
     awk -v dir="$work/samples" '
@@ -388,6 +388,13 @@ $b/hubgen_app_holva/CHNNLDEF.H;$b/hubgen_app_holva/BRDCASTR.CPP;"
                        [holva]=$'1: 20.5\n1: 20.5\n2 consumers'
                        [dunmak-struct]=$'1 hello\nring 7' [dunmak-types]=$'13'
                        [holva-callback]=$'done 40' [dunmak-two]=$'open disk\nclose 3')
+    strict="target_compile_options(app PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast
+                       -Wconversion -Werror)"
+    compilers=()
+    for compiler in g++ clang++; do
+      command -v $compiler > /dev/null && compilers+=("$compiler")
+    done
+    [ ${#compilers[@]} -gt 0 ] || { echo "no compiler here"; exit 77; }
     samples=0
     for program in "$work"/samples/*.cpp; do
       name=$(basename "$program" .cpp)
@@ -404,10 +411,7 @@ $b/hubgen_app_holva/CHNNLDEF.H;$b/hubgen_app_holva/BRDCASTR.CPP;"
         [ -z "$types" ] || cp "$work/samples/$name.h" "$dir/$types"
         cp "$program" "$dir/main.cc"
         { echo "cmake_minimum_required(VERSION 3.25)"; echo "project(app LANGUAGES CXX)"
-          cat "$work/samples/$name.cmake"; } > "$dir/CMakeLists.txt"
-        cmake -S "$dir" -B "$dir/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$dir/configure.log"
-        cmake --build "$dir/b" > "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
-        "$bounded" "$dir/run.log" "$dir/b/app" || fail "the $name sample failed"
+          cat "$work/samples/$name.cmake"; echo "$strict"; } > "$dir/CMakeLists.txt"
       else
         # A sample without CMake, built as the README says: the hub, and hubgen's CHANNEL.H
         # through its target alone, or the sample's own CHANNEL.H from its folder.
@@ -421,19 +425,23 @@ find_package(hubgen REQUIRED)
 add_executable(app main.cc)
 hubgen_generate(app GENERATOR $generator SPEC input.spec)
 target_link_libraries(app PRIVATE hubgen::example_channel)
-target_compile_options(app PRIVATE -Wall -Wextra -Werror)
+$strict
 CMAKE
         if [ -f "$dir/CHANNEL.H" ]; then
           echo 'target_include_directories(app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})' \
             >> "$dir/CMakeLists.txt"
         fi
-        cmake -S "$dir" -B "$dir/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$dir/configure.log"
-        cmake --build "$dir/b" > "$dir/build.log" 2>&1 ||
-          { cat "$dir/build.log"; fail "the $name sample does not compile"; }
-        "$bounded" "$dir/run.log" "$dir/b/app" || fail "the $name sample failed"
       fi
-      [ "$(cat "$dir/run.log")" = "${prints[$name]}" ] ||
-        { cat "$dir/run.log"; fail "the $name sample printed other lines"; }
+      for compiler in "${compilers[@]}"; do
+        b="$dir/b-$compiler"
+        cmake -S "$dir" -B "$b" -DCMAKE_PREFIX_PATH="$work/prefix" \
+              -DCMAKE_CXX_COMPILER=$compiler > "$dir/configure.log"
+        cmake --build "$b" > "$dir/build.log" 2>&1 ||
+          { cat "$dir/build.log"; fail "the $name sample does not compile with $compiler"; }
+        "$bounded" "$dir/run.log" "$b/app" || fail "the $name sample failed with $compiler"
+        [ "$(cat "$dir/run.log")" = "${prints[$name]}" ] ||
+          { cat "$dir/run.log"; fail "the $name sample printed other lines with $compiler"; }
+      done
     done
     [ $samples -eq ${#prints[@]} ] || fail "$samples samples, not ${#prints[@]}"
     ;;
