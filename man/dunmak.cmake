@@ -36,7 +36,9 @@ the return type ends in
 the hub would return its default as
 .RB ( T& )0.
 @REFUSED_RESERVED@
+and
 .BR _register_h_ ,
+or one of the hub's own names,
 .BR Register " or " oRegister .
 @REFUSED_TWICE@
 .BI op Name Channel

@@ -27,7 +27,9 @@ set(CLAUSES [=[@CLAUSES_UNUSED@]=])
 set(REFUSED [=[
 @REFUSED_NUL@
 @REFUSED_RESERVED@
+and
 .BR _brdcastr_h_ ,
+or one of the hub's own names,
 .BR Broadcaster ", " oBroadcaster ", " Channel " or " op .
 @REFUSED_TWICE@
 .BI o Name Channel

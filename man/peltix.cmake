@@ -29,7 +29,9 @@ set(REFUSED [=[
 .B "void& is not a return type"
 there is no such type.
 @REFUSED_RESERVED@
+and
 .BR _roster_h_ ,
+or one of the hub's own names,
 .BR Roster ", " oRoster ", " Channel ", " First " or " Next .
 @REFUSED_TWICE@
 .BI o Name Channel .
