@@ -14,18 +14,27 @@ endfunction()
 
 # A library or program of the generators themselves: the warning set, and in optimised builds
 # the C library's checks of the sizes of its string and buffer calls where they are known
-# (_FORTIFY_SOURCE), as a distribution's builds have them; the checks need the optimiser.
+# (_FORTIFY_SOURCE), as a distribution's builds have them; the checks need the optimiser, and
+# a C library that has them (MinGW's would need a library of its own linked).
 function(hubgen_product target)
   hubgen_warnings(${target})
-  target_compile_options(${target} PRIVATE
-    "$<$<CONFIG:Release,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  if(NOT WIN32)
+    target_compile_options(${target} PRIVATE
+      "$<$<CONFIG:Release,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  endif()
 endfunction()
 
 # The programs carry their C++ runtime: loading the shared one would cost a generator run more
 # time and memory than reading and writing a whole specification. They are linked with the
-# hardening a distribution expects: relocations read-only and bound at start-up.
+# hardening each platform's loader honours: on ELF, relocations read-only and bound at
+# start-up; on Windows, a movable image and no executable data, and every library linked in,
+# so that a program copied alone runs without MinGW's DLLs.
 function(hubgen_program target)
-  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,-z,relro,-z,now)
+  if(WIN32)
+    target_link_options(${target} PRIVATE -static -Wl,--dynamicbase,--nxcompat)
+  else()
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,-z,relro,-z,now)
+  endif()
   hubgen_product(${target})
 endfunction()
 

@@ -7,8 +7,8 @@ set(HUBGEN_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hubgen")
 
 install(TARGETS ${HUBGEN_GENERATORS} example_channel EXPORT hubgenTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped program keeps no compiler notes either, as a distribution strips them.
-if(CMAKE_OBJCOPY)
+# A stripped program keeps no compiler notes either, as a distribution strips them (ELF's).
+if(CMAKE_OBJCOPY AND NOT WIN32)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       foreach(program IN ITEMS ${HUBGEN_GENERATORS})
@@ -70,7 +70,12 @@ object: dunmak a register with one server per channel, peltix a roster of
 servers per channel, holva a broadcaster that calls every consumer. The
 package holds the programs, their manual pages, an example CHANNEL.H, example
 applications and a CMake package with hubgen_generate().")
-set(CPACK_GENERATOR TGZ DEB)
+# A .zip of the tree for Windows; a .tar.gz and a .deb elsewhere.
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR TGZ DEB)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The dependencies are those of the programs, as dpkg-shlibdeps finds them (libc6 and the
 # version its symbols need); without it, on a machine that lacks dpkg-dev, only the name.

@@ -1,5 +1,10 @@
 #include "driver/run_program.h"
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 
@@ -21,11 +26,16 @@ void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTabl
 }
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
+#if defined(_WIN32)
+  // The console lines in the platform's text mode, chosen here: each "\n" ends a line as CR LF.
+  _setmode(_fileno(stdout), _O_TEXT);
+#else
   // Over a file-size limit a write then fails with EFBIG, and a write to a pipe whose reader
   // has gone with EPIPE: each is reported like any failed write, instead of the signal ending
   // the run without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
+#endif
   std::fputs(profile.bannerText, stdout);
   std::printf("\n    %s\n\n", kCopyrightNotice);
   if (argc != 2) UsageError(profile.usageText);

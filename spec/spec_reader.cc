@@ -1,5 +1,9 @@
 #include "spec/spec_reader.h"
 
+#if defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -9,8 +13,17 @@
 namespace hubgen {
 
 void SpecReader::Open(const char* name) {
-  std::FILE* stream = std::fopen(name, "r");
+  // As bytes on every platform: the reader folds CR LF and ends at Ctrl-Z itself, once.
+  std::FILE* stream = std::fopen(name, "rb");
   if (stream == nullptr && errno == ENOMEM) ExecutionError(message::kOutOfMemory);
+#if defined(_WIN32)
+  // Windows opens no folder, which Linux opens and then fails to read: the same fault, the
+  // same line.
+  struct _stat64 status;
+  if (stream == nullptr && ::_stat64(name, &status) == 0 && (status.st_mode & _S_IFDIR)) {
+    FileError(message::kCantReadFile, name);
+  }
+#endif
   if (stream == nullptr) FileError(message::kCantOpenFile, name);
   OpenStream(stream, name);
 }

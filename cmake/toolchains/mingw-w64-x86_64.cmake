@@ -1,0 +1,16 @@
+# Windows (x86_64) with Debian's MinGW-w64 cross compiler, posix threads; the programs and tests
+# it builds run under wine here, the CMAKE_CROSSCOMPILING_EMULATOR that ctest runs them with.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+find_program(HUBGEN_WINE wine)
+if(HUBGEN_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${HUBGEN_WINE})
+endif()

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The Windows programs, run under the emulator: every golden case and example gives the files
+# the Linux build gives once each line feed becomes CR LF, the console lines end in CR LF, and
+# the faults and rules whose form could differ between the platforms give the Linux lines.
+# usage: crlf_test.sh EMULATOR SOURCE_DIR GENERATOR=EXE...
+set -euo pipefail
+ulimit -f 65536
+emulator=$1 source=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+crlf() { sed 's/$/\r/' "$1"; }
+
+# Runs EXE on SPEC in folder DIR, bounded; standard output goes to DIR/out.
+run() {
+  local exe=$1 dir=$2 spec=$3
+  (cd "$dir" && timeout 60 "$emulator" "$exe" "$spec" > out 2> /dev/null) || true
+}
+
+# The console lines of a run, as Linux prints them with LF: the banner and the LINE.
+banner() {
+  local product=$1
+  printf '\n    Velmoran  (R)  %-27sVersion 1.0\n    Copyright (C) The hubgen authors. MIT licence.\n\n' "$product"
+}
+
+for pair in "$@"; do
+  generator=${pair%%=*} exe=${pair#*=}
+  product="$(tr '[:lower:]' '[:upper:]' <<< "${generator:0:1}")${generator:1}"
+  for case_dir in "$source/tests/golden/$generator"/*/; do
+    name=$(basename "$case_dir")
+    dir="$work/$generator-$name"
+    mkdir "$dir"
+    cp "$case_dir/input.spec" "$dir/"
+    run "$exe" "$dir" input.spec
+    { banner "$product"; echo "    *** $product Completion ***"; } > "$work/expected"
+    cmp -s "$dir/out" <(crlf "$work/expected") || fail "$generator $name: the console lines"
+    for file in "$case_dir"/*; do
+      [ "$(basename "$file")" = input.spec ] && continue
+      cmp -s "$dir/$(basename "$file")" <(crlf "$file") || fail "$generator $name: $(basename "$file")"
+    done
+  done
+done
+
+# One generator for the cases that hold in every program.
+generator=${1%%=*} exe=${1#*=}
+product="$(tr '[:lower:]' '[:upper:]' <<< "${generator:0:1}")${generator:1}"
+expect_line() {
+  local what=$1 line=$2
+  { banner "$product"; echo "$line"; } > "$work/expected"
+  cmp -s "$work/case/out" <(crlf "$work/expected") ||
+    fail "$what: $(tr -d '\r' < "$work/case/out" | tail -n 1) where '$line' was due"
+}
+fresh() { rm -rf "$work/case" && mkdir "$work/case"; }
+
+# A CR before a CR LF stays a CR: the C library's text mode used to fold it a second time.
+fresh
+printf 'int f(int a,\r\r\n int b);\n' > "$work/case/crcr.spec"
+run "$exe" "$work/case" crcr.spec
+printf '#ifndef _chnnldef_h_\n#define _chnnldef_h_\n\n//  Module: CHNNLDEF.H\n\nclass f {\npublic:\nvirtual int Servef (int a,\r\n int b)=0;\n};\n\n#endif\n' > "$work/expected"
+cmp -s "$work/case/CHNNLDEF.H" <(crlf "$work/expected") || fail "CR CR LF: CHNNLDEF.H"
+
+# A long default beyond 32 bits is refused on every platform.
+fresh
+printf 'long big() [3000000000];\n' > "$work/case/long.spec"
+if [ "$generator" = dunmak ]; then
+  run "$exe" "$work/case" long.spec
+  expect_line "a long default" "*** Syntax error: (1:24) [3000000000] can't be returned as written. ***"
+fi
+
+# A folder named as the specification, and a folder where an output file belongs.
+fresh
+mkdir "$work/case/specs"
+run "$exe" "$work/case" specs
+expect_line "a folder as the specification" "*** Execution error: Can't read file specs. ***"
+fresh
+cp "$source/tests/golden/$generator/three/input.spec" "$work/case/"
+mkdir "$work/case/CHNNLDEF.H"
+run "$exe" "$work/case" input.spec
+expect_line "a folder as an output" "*** Execution error: Unable to open CHNNLDEF.H."
+
+# Ctrl-Z ends the input, and what follows it is never read.
+fresh
+printf 'int f(int a);\r\n\x1a junk (' > "$work/case/ctrlz.spec"
+run "$exe" "$work/case" ctrlz.spec
+expect_line "Ctrl-Z" "    *** $product Completion ***"
+
+echo "$failures failed"
+[ "$failures" = 0 ]
