@@ -43,6 +43,10 @@ function(hubgen_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS")
   add_executable(${name} ${ARG_SOURCES})
   hubgen_warnings(${name})
+  if(WIN32)
+    # Runs where the MinGW runtime's DLLs are not: under the emulator, or copied alone.
+    target_link_options(${name} PRIVATE -static)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 120 RESOURCE_GROUPS "cores:1")

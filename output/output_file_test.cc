@@ -1,11 +1,13 @@
 #include "output/output_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -14,22 +16,33 @@
 namespace hubgen {
 namespace {
 
-// What `write` writes into a temporary file, which is removed however the writing ends.
+// What `write` writes into a temporary file, which is removed however the writing ends, with
+// the platform's line ends made "\n" again.
 std::string WrittenBy(const std::function<void(OutputText& out)>& write) {
+  // Named apart from those of the tests that run beside this one.
+  static const unsigned run = std::random_device{}();
+  static std::atomic<unsigned> made{0};
   struct TempFile {
-    TempFile() {
-      int fd = mkstemp(name);
-      if (fd < 0) throw std::runtime_error("mkstemp failed");
-      close(fd);
+    ~TempFile() {
+      std::error_code ignored;
+      std::filesystem::remove(name, ignored);
     }
-    ~TempFile() { std::remove(name); }
-    char name[32] = "/tmp/output_file_test_XXXXXX";
-  } file;
-  WriteOutputFile(file.name, write);
+    std::string name;
+  } file{(std::filesystem::temp_directory_path() /
+          ("hubgen-output-" + std::to_string(run) + "-" + std::to_string(made++)))
+             .string()};
+  WriteOutputFile(file.name.c_str(), write);
   std::ifstream in(file.name, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  return text.str();
+  std::string written = text.str();
+#if defined(_WIN32)
+  for (std::size_t at = written.find("\r\n"); at != std::string::npos;
+       at = written.find("\r\n", at)) {
+    written.erase(at, 1);
+  }
+#endif
+  return written;
 }
 
 TEST(OutputTextTest, RowsReplaceTheirConversionsAndCopyTextsAsTheyStand) {

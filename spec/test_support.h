@@ -1,6 +1,16 @@
 #ifndef HUBGEN_SPEC_TEST_SUPPORT_H_
 #define HUBGEN_SPEC_TEST_SUPPORT_H_
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
+#endif
+
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -21,10 +31,23 @@ struct SpecReaderProbe {
   const SpecReader& reader;
 };
 
-// A stream positioned at the start of `text`, which may hold any bytes.
+// A stream positioned at the start of `text`, which may hold any bytes; its file goes when it is
+// closed.
 inline std::FILE* StreamOf(const std::string& text) {
+#if defined(_WIN32)
+  // Windows' tmpfile makes its file in the root of the drive, where a user may not write: a
+  // file of the temporary folder, deleted on close, instead.
+  static std::atomic<unsigned> made{0};
+  std::string name = (std::filesystem::temp_directory_path() /
+                      ("hubgen-" + std::to_string(_getpid()) + "-" + std::to_string(made++)))
+                         .string();
+  int fd = _open(name.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
+                 _S_IREAD | _S_IWRITE);
+  std::FILE* stream = fd >= 0 ? _fdopen(fd, "w+b") : nullptr;
+#else
   std::FILE* stream = std::tmpfile();
-  if (stream == nullptr) throw std::runtime_error("tmpfile failed");
+#endif
+  if (stream == nullptr) throw std::runtime_error("no temporary file");
   std::fwrite(text.data(), 1, text.size(), stream);
   std::rewind(stream);
   return stream;
