@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Measures the names that the C++ standard headers of this toolchain declare at global scope,
-# and the macros they define, and writes them as the table std_names.inc beside this script.
+# Measures the names that the C++ standard headers of the toolchains declare at global scope,
+# and the macros they define, and writes them as the table std_names.inc beside this script:
+# the union over g++ with the GNU C library and MinGW-w64's g++ with its Windows headers, so
+# that a hub that compiles on one platform compiles on the other.
 # A channel is a class of its name, so a channel named like one of them breaks the hub as soon
 # as a CHANNEL.H or a TYPES header includes that header; an argument named like an object-like
 # macro is replaced by the preprocessor.
@@ -15,20 +17,23 @@
 #   without an error are the declared names;
 # - the macros: every name that g++ -std=STD -dM -E of all those headers defines; a macro is
 #   object-like unless a '(' follows its name, and renames nothing when it expands to itself.
-# The lists are the unions over the four standards.
+# The lists are the unions over the four standards and the compilers.
 #
-# usage: measure_std_names.sh [COMPILER]   (default g++)
+# usage: measure_std_names.sh [COMPILER...]
+#   (default: g++ and x86_64-w64-mingw32-g++-posix, from Debian's g++-mingw-w64-x86-64-posix;
+#   run it again after a compiler upgrade, and commit the table)
 set -euo pipefail
 export LC_ALL=C
-compiler=${1:-g++}
+compilers=("$@")
+[ ${#compilers[@]} -gt 0 ] || compilers=(g++ x86_64-w64-mingw32-g++-posix)
+for compiler in "${compilers[@]}"; do
+  command -v "$compiler" > /dev/null || { echo "no $compiler here"; exit 1; }
+done
 source="$(cd "$(dirname "$0")/.." && pwd)"
 out="$source/rules/std_names.inc"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-folder=$(echo '#include <vector>' | "$compiler" -x c++ -E -H - 2>&1 >/dev/null |
-         sed -n 's/^\. \(.*\)\/vector$/\1/p' | head -n 1)
-[ -d "$folder" ] || { echo "no C++ header folder found for $compiler"; exit 1; }
 # The keywords, as the word table lists them.
 keywords=$(grep -oE '\{"[a-z_0-9]+", kKeyword\}' "$source/rules/reserved_words.cc" | cut -d'"' -f2)
 [ "$(wc -w <<< "$keywords")" -gt 90 ] || { echo "the keywords were not found in reserved_words.cc"; exit 1; }
@@ -36,6 +41,10 @@ printf '%s\n' $keywords | sort > keywords
 
 : > declared.all
 : > macros.all
+for compiler in "${compilers[@]}"; do
+folder=$(echo '#include <vector>' | "$compiler" -x c++ -E -H - 2>&1 >/dev/null |
+         sed -n 's/^\. \(.*\)\/vector$/\1/p' | head -n 1)
+[ -d "$folder" ] || { echo "no C++ header folder found for $compiler"; exit 1; }
 for standard in c++11 c++14 c++17 c++20; do
   : > all.h
   for path in "$folder"/*; do
@@ -61,15 +70,17 @@ for standard in c++11 c++14 c++17 c++20; do
            else if (NF == 3 && $3 == name) kind = "self"
            print name, kind }' >> macros.all
 done
+done
 sort -u declared.all > declared
 # A macro defined object-like in one standard and otherwise in another counts as object-like.
 sort -u macros.all | awk '{ kind[$1] = kind[$1] == "object" ? "object" : $2 } END {
   for (n in kind) print n, kind[n] }' | sort > macros
 
 {
-  echo "// Written by rules/measure_std_names.sh with $("$compiler" --version | head -n 1): the"
-  echo "// names the C++ standard headers declare at global scope, and the macros they define,"
-  echo "// under -std=c++11, c++14, c++17 and c++20. Sorted by name, one entry a name:"
+  echo "// Written by rules/measure_std_names.sh: the names the C++ standard headers declare at"
+  echo "// global scope, and the macros they define, under -std=c++11, c++14, c++17 and c++20,"
+  for compiler in "${compilers[@]}"; do echo "// with $("$compiler" --version | head -n 1)"; done
+  echo "// Sorted by name, one entry a name:"
   echo "//   kDeclared  declared at global scope"
   echo "//   kMacro     a macro"
   echo "//   kRenames   an object-like macro that expands to something other than its own name"

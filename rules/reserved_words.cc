@@ -111,7 +111,7 @@ constexpr std::size_t TotalLength() {
 // before it compares a name. The names are kept back to back in the table itself: it holds no
 // pointer, so the loader relocates nothing in it, and a run touches few of its pages.
 struct WordTable {
-  static constexpr std::size_t kSlots = 1 << 14;
+  static constexpr std::size_t kSlots = 1 << 15;
   static constexpr std::size_t kEntries = kStandardCount + kOwnCount;
   static constexpr unsigned char Tag(std::uint32_t hash) {
     return static_cast<unsigned char>(hash >> 24 | 1);
@@ -169,8 +169,8 @@ static_assert(kWords.Find("xor_eq", WordHash("xor_eq")) == kKeyword &&
                   kWords.Find("final", WordHash("final")) == 0,
               "a keyword carries kKeyword, and a word with a meaning in some places only does not");
 static_assert((kWords.Find("NULL", WordHash("NULL")) & kRenames) &&
-                  !(kWords.Find("stdin", WordHash("stdin")) & kRenames),
-              "a macro that expands to its own name renames nothing");
+                  !(kWords.Find("assert", WordHash("assert")) & kRenames),
+              "an object-like macro renames an argument, and a function-like one does not");
 
 // The filter in front of the table: a bit for each value of the top bits of a listed word's key.
 constexpr std::array<std::uint64_t, word_filter::kBits / 64> MakeFilter() {

@@ -155,7 +155,9 @@ TEST(DeclarationRulesTest, ArgumentNames) {
       Every("f(int EOF);", Refused("(1:11) EOF is a reserved name")),
       Every("f(enum Color BUFSIZ);", Refused("(1:21) BUFSIZ is a reserved name")),
       Every("f(int _chnnldef_h_);", Refused("(1:20) _chnnldef_h_ is a reserved name")),
-      {"f(int stdin, int size_t, int rename);", "", "", ""},
+      {"f(int size_t, int rename);", "", "", ""},
+      // stdin expands to its own name with the GNU C library, and to a call with MinGW's.
+      Every("f(int stdin);", Refused("(1:13) stdin is a reserved name")),
       // A comma inside a nested group divides no parameter: no "b" before it is a name.
       {"f(T (b, x) a, int b);", "", "", ""},
       // An argument given twice; peltix counts no name that is the only word of its parameter.
@@ -324,9 +326,9 @@ TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
     EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.first), line);
     EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.first), line);
   }
-  // A macro that expands to its own name renames nothing, and a function-like one needs a '('.
+  // A function-like macro needs a '(', and names that differ in case are other names.
   for (const char* accepted :
-       {"Exit(); Time(); Index(); reader();", "f(int stdin, int time, int exit, int assert);"}) {
+       {"Exit(); Time(); Index(); reader();", "f(int time, int exit, int assert, int Stdin);"}) {
     SCOPED_TRACE(accepted);
     EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, accepted), "");
     EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, accepted), "");
