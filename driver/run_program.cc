@@ -8,9 +8,9 @@
 #include <csignal>
 #include <cstdio>
 
+#include "messages/fatal.h"
 #include "rules/declaration_rules.h"
 #include "spec/channel_table.h"
-#include "messages/fatal.h"
 #include "spec/spec_reader.h"
 
 namespace hubgen {

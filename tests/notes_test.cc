@@ -91,6 +91,9 @@ TEST_P(NotesTest, NotesLeadToTheCause) {
 
 // A note that cannot be written changes neither the line nor the status.
 TEST_P(NotesTest, AFailedNoteChangesNothingElse) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no device whose writes fail";
+#endif
   TempDir dir;
   WriteFile(dir / "test.spec", "int Count()\n");
   RunResult result = RunIn(dir.path(), GetParam().path, {"test.spec"}, -1, "/dev/full");

@@ -2,9 +2,12 @@
 // writes fail. Earlier files stay complete, the failing and later files untouched, one line.
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <filesystem>
 #include <string>
 #include <tuple>
 
@@ -40,15 +43,21 @@ TEST_P(OutputFaultTest, OneLineAndNothingLost) {
   }
   std::string message;
   if (fault == Fault::kDirectory) {
-    ASSERT_EQ(mkdir((dir / name).c_str(), 0700), 0);
-    message = "*** Execution error: Unable to open " + name + ".\n";
-  } else if (fault == Fault::kFifo) {
-    // A FIFO that nobody reads used to hold the run in open forever.
-    ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir / name));
     message = "*** Execution error: Unable to open " + name + ".\n";
   } else {
-    ASSERT_EQ(symlink("/dev/full", (dir / name).c_str()), 0);
-    message = "*** Execution error: Unable to write " + name + ".\n";
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no FIFO that a name opens, and no full device";
+#else
+    if (fault == Fault::kFifo) {
+      // A FIFO that nobody reads used to hold the run in open forever.
+      ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0);
+      message = "*** Execution error: Unable to open " + name + ".\n";
+    } else {
+      ASSERT_EQ(symlink("/dev/full", (dir / name).c_str()), 0);
+      message = "*** Execution error: Unable to write " + name + ".\n";
+    }
+#endif
   }
 
   RunResult result = RunIn(dir.path(), program.path, {"test.spec"});

@@ -1,10 +1,15 @@
 #include "tests/program_runner.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,9 +23,103 @@ namespace {
 
 // The bounds of every run: a generator takes milliseconds, and writes a few megabytes at most.
 constexpr auto kTimeLimit = std::chrono::seconds(60);
+
+#if defined(_WIN32)
+// An argument as the C runtime of the child splits its command line: in quotes, with the
+// backslashes before a quote doubled and the quote escaped.
+std::string Quoted(const std::string& arg) {
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(2 * backslashes, '\\');
+  return quoted + "\"";
+}
+
+// The text a program wrote, with the platform's line ends made "\n", as the tests expect.
+std::string WithLineFeeds(std::string text) {
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+    text.erase(at, 1);
+  }
+  return text;
+}
+#else
 constexpr rlim_t kFileSizeCap = 64 << 20;
+#endif
 
 }  // namespace
+
+#if defined(_WIN32)
+// Windows has no file-size limit to set: the tests that need one are not run there.
+RunResult RunIn(const std::string& directory, const std::string& program,
+                const std::vector<std::string>& args, long, const char* errorsTo) {
+  TempDir capture;
+  std::string out_path = capture / "stdout";
+  std::string err_path = capture / "stderr";
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  auto create = [&](const std::string& path) {
+    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  HANDLE out = create(out_path);
+  HANDLE err = create(errorsTo != nullptr ? errorsTo : err_path);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = INVALID_HANDLE_VALUE;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  std::string command = Quoted(program);
+  for (const std::string& arg : args) command += " " + Quoted(arg);
+  PROCESS_INFORMATION process = {};
+  BOOL started = CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                directory.c_str(), &startup, &process);
+  CloseHandle(out);
+  CloseHandle(err);
+  RunResult result;
+  result.status = 127;
+  bool killed = false;
+  if (started) {
+    DWORD waited = WaitForSingleObject(
+        process.hProcess, static_cast<DWORD>(std::chrono::milliseconds(kTimeLimit).count()));
+    if (waited == WAIT_TIMEOUT) {
+      TerminateProcess(process.hProcess, 1);
+      WaitForSingleObject(process.hProcess, INFINITE);
+      killed = true;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    result.status = killed ? -1 : static_cast<int>(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  result.output = WithLineFeeds(ReadFile(out_path));
+  result.errors = errorsTo != nullptr ? "" : WithLineFeeds(ReadFile(err_path));
+  if (killed) result.errors += "\nbound hit: " + program + " ran past the time limit\n";
+  return result;
+}
+
+TempDir::TempDir() {
+  static std::atomic<unsigned> made{0};
+  for (unsigned attempt = 0;; ++attempt) {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("hubgen-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(made++));
+    if (std::filesystem::create_directory(path)) {
+      path_ = path.string();
+      return;
+    }
+    if (attempt > 1000) throw std::runtime_error("no temporary folder");
+  }
+}
+#else
 
 RunResult RunIn(const std::string& directory, const std::string& program,
                 const std::vector<std::string>& args, long fileSizeLimit, const char* errorsTo) {
@@ -76,6 +175,7 @@ TempDir::TempDir() {
   if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
+#endif
 
 TempDir::~TempDir() {
   std::error_code ignored;
@@ -87,7 +187,13 @@ std::string ReadFile(const std::string& path) {
   if (!in) throw std::runtime_error("cannot read " + path);
   std::ostringstream text;
   text << in.rdbuf();  // an empty file inserts nothing and sets failbit: that is no error
+#if defined(_WIN32)
+  // The programs end their lines in CR LF there; the tests compare them as Linux writes them,
+  // and tests/windows compares the line ends themselves.
+  return WithLineFeeds(text.str());
+#else
   return text.str();
+#endif
 }
 
 void WriteFile(const std::string& path, const std::string& content) {

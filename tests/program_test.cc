@@ -1,11 +1,14 @@
 // Whole runs of each program: banner, argument check, reading errors and exit status.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -63,7 +66,7 @@ TEST_P(ProgramTest, EmptySpecificationSucceeds) {
 // and writes no file. A directory opens for reading on Linux, and its first read fails; that
 // used to be taken as an empty specification and reported as success.
 TEST_P(ProgramTest, FailureBeforeTheFilesPrintsOneLine) {
-  ASSERT_EQ(mkdir((dir_ / "specs").c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(dir_ / "specs"));
   WriteFile(dir_ / "long.spec", "f(" + std::string(997, ' ') + ");");
   const std::pair<std::string, std::string> kCases[] = {
       {"no such.spec", "*** Execution error: Can't open file no such.spec. ***\n"},
@@ -81,6 +84,9 @@ TEST_P(ProgramTest, FailureBeforeTheFilesPrintsOneLine) {
 }
 
 TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "a file's mode bits lock no reader out on Windows";
+#else
   WriteFile(dir_ / "locked.spec", "f();");
   ASSERT_EQ(chmod((dir_ / "locked.spec").c_str(), 0), 0);
   RunResult result;
@@ -98,6 +104,7 @@ TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file locked.spec. ***\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(NoOutputFiles());
+#endif
 }
 
 // A line feed in the name used to split the message in two.
@@ -118,17 +125,24 @@ TEST_P(ProgramTest, FileNamesInMessagesStayOnOneLine) {
 // Over a file-size limit the signal used to end the run without a word, the banner unprinted
 // and CHNNLDEF.H cut short.
 TEST_P(ProgramTest, FileSizeLimitIsAWriteError) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows sets no limit on the size of a file a process writes";
+#else
   std::string spec;
   for (int i = 0; i < 40; ++i) spec += "void c" + std::to_string(i) + "(int a, long b);\n";
   WriteFile(dir_ / "test.spec", spec);
   RunResult result = RunIn(dir_.path(), GetParam().path, {"test.spec"}, 1024);
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Unable to write CHNNLDEF.H.\n");
   EXPECT_EQ(result.status, 1);
+#endif
 }
 
 // A reader that goes away after the first bytes used to end the run by SIGPIPE, without a word
 // and with the banner lost.
 TEST_P(ProgramTest, ReaderGoneIsAWriteError) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no FIFO that a name opens";
+#else
   WriteFile(dir_ / "largest.spec", LargestSpec());
   ASSERT_EQ(mkfifo((dir_ / "CHNNLDEF.H").c_str(), 0600), 0);
   // The read end is open before the run, so the program's open finds a reader; the program
@@ -154,6 +168,7 @@ TEST_P(ProgramTest, ReaderGoneIsAWriteError) {
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Unable to write CHNNLDEF.H.\n");
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 1);
+#endif
 }
 
 // Every file of a run over the larger files of an earlier run is exactly that run's own: none
