@@ -8,9 +8,11 @@
 // usage: generated_hubs PROGRAM GENERATOR HUB_SOURCE HUB_HEADER EXAMPLE_CHANNEL_H COMPILER COUNT
 //                       SEED WORK_DIR
 //   PROGRAM: dunmak, peltix or holva; HUB_SOURCE, HUB_HEADER: the names of the hub files it
-//   writes; SEED: a number, or "clock" for one of the moment's
+//   writes; SEED: a number, or "clock" for one of the moment's. COMPILER may carry flags after
+//   the command; where HUBGEN_EMULATOR is set, the client runs under that command.
 //   The folder of a specification that failed is kept in WORK_DIR.
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -51,7 +53,7 @@ struct ArgType {
 // clang-format off
 const ArgType kArgTypes[] = {
     {"int ", "int", ArgType::kValue, "int", {"7", "-3", "123456"}, "0", false},
-    {"long ", "long", ArgType::kValue, "long", {"70000000000L", "-1L", "5L"}, "-1L", false},
+    {"long ", "long", ArgType::kValue, "long", {"2000000001L", "-1L", "5L"}, "-1L", false},
     {"short ", "short", ArgType::kValue, "short", {"12", "-7", "300"}, "0", false},
     {"unsigned ", "unsigned", ArgType::kValue, "unsigned", {"4000000000u", "1u", "9u"}, "0u", false},
     {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"1UL", "2UL", "3UL"}, "0", false},
@@ -112,7 +114,7 @@ const ReturnType kReturnTypes[] = {
     {"", "void", "", false},
     {"void ", "void", "", false},
     {"int ", "int", "1001", false},
-    {"long ", "long", "5000000000L", false},
+    {"long ", "long", "2000000000L", false},
     {"float ", "float", "0.5f", false},
     {"double ", "double", "-2.25", false},
     {"int* ", "int*", "&g_int", false},
@@ -512,6 +514,8 @@ void WriteAll(const fs::path& path, const std::string& text) {
 struct Options {
   Hub hub;
   std::string generator, hubSource, hubHeader, exampleChannel, compiler;
+  // The command the client runs under, for a cross compiler's client (HUBGEN_EMULATOR).
+  std::string emulator;
   fs::path work;
 };
 
@@ -525,6 +529,8 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   if (std::system(run.c_str()) == -1) return "could not run " + o.generator;
   // The run's last line before any notes, which follow an error on standard error.
   std::string output = ReadAll(dir / "run.out");
+  // A Windows generator under an emulator ends its lines in CR LF.
+  output.erase(std::remove(output.begin(), output.end(), '\r'), output.end());
   std::size_t notes = output.find(": note: ");
   if (notes != std::string::npos) output.erase(output.rfind('\n', notes) + 1);
   std::string last = output.substr(output.rfind('\n', output.size() - 2) + 1);
@@ -555,9 +561,10 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   for (const char* standard : {"c++11", "c++20"}) {
     bool runs = std::strcmp(standard, "c++20") == 0;
     std::string build =
-        "cd '" + dir.string() + "' && '" + o.compiler + "' -std=" + standard +
+        "cd '" + dir.string() + "' && " + o.compiler + " -std=" + standard +
         " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source + " main.cc " +
-        (runs ? "-o client > build.out 2>&1 && '" BOUNDED_RUN "' client.out ./client 2> /dev/null"
+        (runs ? "-o client.exe > build.out 2>&1 && '" BOUNDED_RUN "' client.out " + o.emulator +
+                    " ./client.exe 2> /dev/null"
               : "-fsyntax-only > build.out 2>&1");
     if (std::system(build.c_str()) != 0) {
       std::string ran = ReadAll(dir / "client.out");
@@ -586,6 +593,7 @@ int main(int argc, char** argv) {
   o.hubHeader = argv[4];
   o.exampleChannel = fs::absolute(argv[5]).string();
   o.compiler = argv[6];
+  if (const char* emulator = std::getenv("HUBGEN_EMULATOR")) o.emulator = emulator;
   int count = std::atoi(argv[7]);
   std::string seedText = argv[8];
   std::uint32_t seed =
