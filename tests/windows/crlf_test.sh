@@ -2,11 +2,13 @@
 # The Windows programs, run under the emulator: every golden case and example gives the files
 # the Linux build gives once each line feed becomes CR LF, the console lines end in CR LF, and
 # the faults and rules whose form could differ between the platforms give the Linux lines.
-# usage: crlf_test.sh EMULATOR SOURCE_DIR GENERATOR=EXE...
+# With a Linux build's programs in HOST_BIN (a folder, or "-" for none), each example's files and
+# lines are compared with theirs too.
+# usage: crlf_test.sh EMULATOR SOURCE_DIR HOST_BIN GENERATOR=EXE:EXAMPLE...
 set -euo pipefail
 ulimit -f 65536
-emulator=$1 source=$2
-shift 2
+emulator=$1 source=$2 host_bin=$3
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -26,7 +28,8 @@ banner() {
 }
 
 for pair in "$@"; do
-  generator=${pair%%=*} exe=${pair#*=}
+  generator=${pair%%=*} rest=${pair#*=}
+  exe=${rest%%:*} example=${rest#*:}
   product="$(tr '[:lower:]' '[:upper:]' <<< "${generator:0:1}")${generator:1}"
   for case_dir in "$source/tests/golden/$generator"/*/; do
     name=$(basename "$case_dir")
@@ -41,7 +44,23 @@ for pair in "$@"; do
       cmp -s "$dir/$(basename "$file")" <(crlf "$file") || fail "$generator $name: $(basename "$file")"
     done
   done
+  # The example, against the Linux program's run of it.
+  if [ "$host_bin" = - ] || [ ! -x "$host_bin/$generator" ]; then
+    echo "SKIP: no Linux build of $generator here, so its example is not compared"
+    continue
+  fi
+  mkdir "$work/$generator-example-linux" "$work/$generator-example"
+  cp "$source/examples/$example" "$work/$generator-example-linux/input.spec"
+  cp "$source/examples/$example" "$work/$generator-example/input.spec"
+  (cd "$work/$generator-example-linux" && "$host_bin/$generator" input.spec > out)
+  run "$exe" "$work/$generator-example" input.spec
+  for file in "$work/$generator-example-linux"/*; do
+    [ "$(basename "$file")" = input.spec ] && continue
+    cmp -s "$work/$generator-example/$(basename "$file")" <(crlf "$file") ||
+      fail "$generator example: $(basename "$file")"
+  done
 done
+set -- "${1%%:*}"
 
 # One generator for the cases that hold in every program.
 generator=${1%%=*} exe=${1#*=}
