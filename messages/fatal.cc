@@ -10,7 +10,6 @@ namespace {
 
 // The notes of the next fatal line, each written out as its line.
 char note_lines[kMaxNotes][4 * (128 << 10) + 1200];
-const char* note_list[kMaxNotes];
 int note_count = 0;
 
 [[noreturn]] void PrintAndExit(const char* line) {
@@ -80,24 +79,15 @@ const char* OneLine(const char* name) {
 
 void NoteAt(const char* fileName, Position at, const char* text, const char* word, int wordLength) {
   if (note_count == kMaxNotes) return;
-  char* line = note_lines[note_count];
-  int n = std::snprintf(line, sizeof note_lines[0], "%s:%d:%d: note: ", OneLine(fileName), at.line,
-                        at.column);
-  if (word != nullptr && n >= 0) {
-    n += std::snprintf(line + n, sizeof note_lines[0] - static_cast<std::size_t>(n), "'%.*s' ",
-                       wordLength, word);
-  }
-  if (n >= 0)
-    std::snprintf(line + n, sizeof note_lines[0] - static_cast<std::size_t>(n), "%s\n", text);
-  note_list[note_count++] = line;
+  // One print, so that no part can run past the line's room.
+  int n = std::snprintf(note_lines[note_count], sizeof note_lines[0],
+                        "%s:%d:%d: note: %s%.*s%s%s\n", OneLine(fileName), at.line, at.column,
+                        word != nullptr ? "'" : "", word != nullptr ? wordLength : 0,
+                        word != nullptr ? word : "", word != nullptr ? "' " : "", text);
+  if (n > 0) ++note_count;
 }
 
 void ClearNotes() { note_count = 0; }
-
-const char* const* Notes(int* count) {
-  *count = note_count;
-  return note_list;
-}
 
 FatalHandler SetFatalHandler(FatalHandler handler) {
   FatalHandler previous = installed_handler;

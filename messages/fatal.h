@@ -79,9 +79,6 @@ void NoteAt(const char* fileName, Position at, const char* text, const char* wor
             int wordLength = 0);
 // Forgets the notes kept, for a handler that goes on after a fatal line.
 void ClearNotes();
-// The notes kept, each written as its line would be ("...\n"), for a handler that shows them
-// in-process; `count` tells how many.
-const char* const* Notes(int* count);
 
 // The texts of the notes.
 namespace note {
