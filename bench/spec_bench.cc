@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "spec/channel_table.h"
-#include "spec/spec_reader.h"
 #include "fixtures/all_profiles.h"
 #include "fixtures/largest_spec.h"
+#include "spec/channel_table.h"
+#include "spec/spec_reader.h"
 
 namespace hubgen {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "driver/run_program.h"
-#include "spec/test_support.h"
 #include "fixtures/all_profiles.h"
+#include "spec/test_support.h"
 
 namespace {
 

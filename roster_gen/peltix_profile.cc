@@ -1,7 +1,7 @@
 #include "roster_gen/peltix_profile.h"
 
-#include "shared_gen/server_writers.h"
 #include "roster_gen/roster_writers.h"
+#include "shared_gen/server_writers.h"
 
 namespace hubgen {
 

@@ -71,9 +71,9 @@ TEST(TextOperationsTest, CopyBytesCopiesExactlyTheCount) {
     char* end = CopyBytes(&out[8], source.data(), n);
     int copied = n < 0 ? 0 : n;
     EXPECT_EQ(end, &out[8] + copied) << n;
-    std::string expected =
-        std::string(8, '.') + source.substr(0, static_cast<std::size_t>(copied)) +
-        std::string(static_cast<std::size_t>(72 - copied), '.');
+    std::string expected = std::string(8, '.') +
+                           source.substr(0, static_cast<std::size_t>(copied)) +
+                           std::string(static_cast<std::size_t>(72 - copied), '.');
     EXPECT_EQ(out, expected) << n;
   }
 }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/reader_trace.h"
 #include "spec/spec_reader.h"
 #include "tests/program_runner.h"
-#include "fixtures/reader_trace.h"
 
 namespace hubgen {
 namespace {

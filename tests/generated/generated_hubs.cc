@@ -560,12 +560,11 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
   // C++11 is only compiled; the C++20 build runs.
   for (const char* standard : {"c++11", "c++20"}) {
     bool runs = std::strcmp(standard, "c++20") == 0;
-    std::string build =
-        "cd '" + dir.string() + "' && " + o.compiler + " -std=" + standard +
-        " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source + " main.cc " +
-        (runs ? "-o client.exe > build.out 2>&1 && '" BOUNDED_RUN "' client.out " + o.emulator +
-                    " ./client.exe 2> /dev/null"
-              : "-fsyntax-only > build.out 2>&1");
+    std::string build = "cd '" + dir.string() + "' && " + o.compiler + " -std=" + standard +
+                        " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source + " main.cc " +
+                        (runs ? "-o client.exe > build.out 2>&1 && '" BOUNDED_RUN "' client.out " +
+                                    o.emulator + " ./client.exe 2> /dev/null"
+                              : "-fsyntax-only > build.out 2>&1");
     if (std::system(build.c_str()) != 0) {
       std::string ran = ReadAll(dir / "client.out");
       if (ran.size() > 4000) ran = "..." + ran.substr(ran.size() - 4000);
