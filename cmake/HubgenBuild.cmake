@@ -167,9 +167,9 @@ function(hubgen_gzip file output)
 endfunction()
 
 # hubgen_generator(<program> SOURCES <file>... LINKS <target>...): the library
-# hubgen_<program>_generator, all of the program but its entry point (its profile and its writers, for
-# the tests, fuzzers and benchmarks that run it in-process), and the program itself from
-# main.cc, known as hubgen::<program> too, as the installed package names it.
+# hubgen_<program>_generator, all of the program but its entry point (its profile and its
+# writers, for the tests, fuzzers and benchmarks that run it in-process), and the program itself
+# from main.cc, known as hubgen::<program> too, as the installed package names it.
 function(hubgen_generator program)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
   add_library(hubgen_${program}_generator STATIC ${ARG_SOURCES})

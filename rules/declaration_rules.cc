@@ -55,9 +55,9 @@ bool NamesArguments(const Declaration& d) {
   return std::strcmp(Newest(d).callArguments, "()") != 0;
 }
 
-// The text of a parameter before `name`, a word inside it.
-std::string_view TextBefore(const Parameter& p, std::string_view name) {
-  return std::string_view(p.text.data(), static_cast<std::size_t>(name.data() - p.text.data()));
+// The part of `text`, a parameter's, before `name`, a word inside it.
+std::string_view TextBefore(std::string_view text, std::string_view name) {
+  return std::string_view(text.data(), static_cast<std::size_t>(name.data() - text.data()));
 }
 
 // True when `text` holds nothing but blanks and qualifier words.
@@ -415,7 +415,7 @@ void RefuseInvalidArgumentNames(const Declaration& d) {
   for (int i = 0; i < parameters.count; ++i) {
     const Parameter& p = parameters.items[i];
     bool invalid = p.name.empty() || !IsIdentifierStart(p.name.front()) ||
-                   (d.nameBits[i] & word::kKeyword) || !IsTypeBefore(TextBefore(p, p.name));
+                   (d.nameBits[i] & word::kKeyword) || !IsTypeBefore(TextBefore(p.text, p.name));
     if (invalid) SyntaxErrorAt(d.at, message::kInvalidArgument);
   }
 }
@@ -424,10 +424,10 @@ void RefuseInvalidArgumentNames(const Declaration& d) {
 // its default value, or at its end, where a type stands before it; empty where it declares
 // none, as in "(unsigned int)" or "(std::string)". Right after '*', '&' or '>' a word is the
 // name whatever it is, "const" and "volatile" aside: "(char *char8_t)" declares char8_t.
-// `text` is the whole parameter and `name` the word; sets the word's bits, and takes its key.
+// `text` is the whole parameter, `name` the word and `bits` its word bits.
 inline std::string_view DeclaredName(std::string_view text, std::string_view name, unsigned bits) {
   if (name.empty()) return {};
-  std::string_view before(text.data(), static_cast<std::size_t>(name.data() - text.data()));
+  std::string_view before = TextBefore(text, name);
   // Every word that ends a type is a keyword.
   if ((bits & word::kKeyword) && IsOneOf(name, kTypeEndings)) {
     std::size_t end = before.size();
@@ -549,7 +549,7 @@ void RefuseWideLongDefaults(const Declaration& d) {
     std::string_view name = d.declared[i];
     if (!d.declaredDefault[i] || name.empty()) continue;
     std::string_view text = d.cppText[i];
-    std::size_t nameAt = static_cast<std::size_t>(name.data() - text.data());
+    std::size_t nameAt = TextBefore(text, name).size();
     std::optional<bool> isUnsigned = LongType(text.substr(0, nameAt));
     if (!isUnsigned) continue;
     std::size_t at = nameAt + name.size();

@@ -9,6 +9,7 @@ set -euo pipefail
 ulimit -f 65536
 emulator=$1 source=$2 host_bin=$3
 shift 3
+first_program=${1%%:*}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -60,10 +61,9 @@ for pair in "$@"; do
       fail "$generator example: $(basename "$file")"
   done
 done
-set -- "${1%%:*}"
 
 # One generator for the cases that hold in every program.
-generator=${1%%=*} exe=${1#*=}
+generator=${first_program%%=*} exe=${first_program#*=}
 product="$(tr '[:lower:]' '[:upper:]' <<< "${generator:0:1}")${generator:1}"
 expect_line() {
   local what=$1 line=$2
