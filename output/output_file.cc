@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdarg>
 #include <cstring>
 
 #include "messages/fatal.h"
@@ -89,33 +88,21 @@ void OutputText::AppendInBlocks(const char* text, std::size_t n) {
   used_ += n;
 }
 
-void OutputText::Row(const char* format, ...) {
-  const char* row = format;
-  std::va_list args;
-  va_start(args, format);
-  for (;;) {
-    const char* percent = std::strchr(format, '%');
-    if (percent == nullptr) {
-      Append(format, std::strlen(format));
-      break;
-    }
-    if (percent != format) Append(format, percent - format);
-    if (percent[1] == 's') {
-      const char* text = va_arg(args, const char*);
-      Append(text, std::strlen(text));
-    } else if (percent[1] == 'd') {
-      char digits[16];
-      char* end = std::to_chars(digits, digits + sizeof digits, va_arg(args, int)).ptr;
-      Append(digits, end - digits);
-    } else if (percent[1] == '%') {
-      Append("%", 1);
-    } else {
-      FormatError(message::kBadRowFormat, row);
-    }
-    format = percent + 2;
+void OutputText::AppendTail(const char* format, const char* rest) {
+  for (const char* percent; (percent = std::strchr(rest, '%')) != nullptr; rest = percent + 2) {
+    if (percent[1] != '%') RefuseFormat(format);
+    Append(rest, percent + 1 - rest);
   }
-  va_end(args);
+  Append(rest, std::strlen(rest));
 }
+
+void OutputText::AppendNumber(int number) {
+  char digits[16];
+  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  Append(digits, end - digits);
+}
+
+void OutputText::RefuseFormat(const char* format) { FormatError(message::kBadRowFormat, format); }
 
 bool OutputText::Flush() {
   const char* data = buffer_;

@@ -2,16 +2,21 @@
 #define HUBGEN_OUTPUT_OUTPUT_FILE_H_
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace hubgen {
 
-// True when each '%' of `format` begins "%s", "%d" or "%%", the only conversions Row prints.
-constexpr bool IsRowFormat(const char* format) {
+// True when `format` prints with arguments whose conversions are `conversions` in order ('s'
+// for a text, 'd' for an int): each '%' begins "%s", "%d" or "%%", and there are as many
+// conversions as arguments.
+constexpr bool FitsRow(const char* format, const char* conversions) {
   for (; *format != '\0'; ++format) {
-    if (*format == '%' && *++format != 's' && *format != 'd' && *format != '%') return false;
+    if (*format != '%' || *++format == '%') continue;
+    if (*conversions == '\0' || *format != *conversions++) return false;
   }
-  return true;
+  return *conversions == '\0';
 }
 
 // The text of one output file as its writer appends it, row by row; it reaches the file in
@@ -24,15 +29,28 @@ class OutputText {
     Append(row, N - 1);
   }
   // Appends a row: the format's characters, each "%s" replaced by the next text argument and
-  // each "%d" by the next int, "%%" by '%'. The compiler checks the arguments against the
-  // format, which must be a literal; an argument's text is copied as it stands, never read as a
-  // format. Any other conversion fails the build under clang, and otherwise ends the run with a
+  // each "%d" by the next int, "%%" by '%'. An argument's text is copied as it stands, never
+  // read as a format. A format that does not fit its arguments fails the build where the
+  // compiler can tell (clang always, g++ when it optimizes), and otherwise ends the run with a
   // message naming the format.
-  void Row(const char* format, ...) __attribute__((format(printf, 2, 3)))
+  // Inline, so that the compiler finds the pieces of a literal format as it builds the call and
+  // no row is searched as the program runs: that search took 0.46 M of the 6.04 M instructions
+  // of a dunmak run on the largest specification.
+  template <typename... Arguments>
+  __attribute__((always_inline)) void Row(const char* format, Arguments... arguments)
 #if defined(__clang__)
-  __attribute__((diagnose_if(!IsRowFormat(format), "a row prints only %s, %d and %%", "error")))
+      __attribute__((diagnose_if(!FitsRow(format, kConversions<Arguments...>),
+                                 "a row's conversions are %s, %d and %%, one an argument",
+                                 "error")))
 #endif
-  ;
+  {
+    const char* rest = format;
+    (AppendPiece(format, rest, arguments), ...);
+    const char* percent = std::strchr(rest, '%');
+    if (percent == nullptr) return Append(rest, std::strlen(rest));
+    RefuseMisfit(percent[1] != '%', format);
+    AppendTail(format, rest);
+  }
 
  private:
   friend void WriteOutputFile(const char* fileName,
@@ -41,6 +59,50 @@ class OutputText {
   // Out of line, so that the compiler copies each row from its literal whole, rather than in
   // pieces of the literal that it would keep in the program as texts of their own.
   void Append(const char* text, std::size_t n);
+  template <typename Argument>
+  static constexpr char kConversion = std::is_same_v<Argument, int> ? 'd' : 's';
+  template <typename... Arguments>
+  static constexpr char kConversions[] = {kConversion<Arguments>..., '\0'};
+  // Appends the characters of `rest` up to its next conversion, which must be the argument's,
+  // and the argument; `rest` moves past the conversion.
+  template <typename Argument>
+  __attribute__((always_inline)) void AppendPiece(const char* format, const char*& rest,
+                                                  Argument argument) {
+    static_assert(std::is_same_v<Argument, int> || std::is_convertible_v<Argument, const char*>,
+                  "a row prints texts (%s) and ints (%d)");
+    const char* percent = std::strchr(rest, '%');
+    while (percent != nullptr && percent[1] == '%') {
+      Append(rest, percent + 1 - rest);
+      rest = percent + 2;
+      percent = std::strchr(rest, '%');
+    }
+    RefuseMisfit(percent == nullptr || percent[1] != kConversion<Argument>, format);
+    Append(rest, percent - rest);
+    if constexpr (std::is_same_v<Argument, int>) {
+      AppendNumber(argument);
+    } else {
+      const char* text = argument;
+      Append(text, std::strlen(text));
+    }
+    rest = percent + 2;
+  }
+  __attribute__((always_inline)) static void RefuseMisfit(bool misfit, const char* format) {
+#if !defined(__clang__)
+    if (__builtin_constant_p(misfit) && misfit) MisfitAtBuildTime();
+#endif
+    if (misfit) RefuseFormat(format);
+  }
+  // Appends the end of a row that holds a '%': each "%%" as '%'; any other conversion has no
+  // argument left.
+  void AppendTail(const char* format, const char* rest);
+  void AppendNumber(int number);
+  [[noreturn]] static void RefuseFormat(const char* format);
+#if !defined(__clang__)
+  // Never defined: a call that g++ cannot drop, a literal format that does not fit its
+  // arguments, fails the build.
+  static void MisfitAtBuildTime()
+      __attribute__((error("a row's conversions are %s, %d and %%, one an argument")));
+#endif
   // Appends a text that does not fit in the room left, a block at a time.
   void AppendInBlocks(const char* text, std::size_t n);
   // Writes what the buffer holds; false once a write has failed.

@@ -51,15 +51,18 @@ TEST(OutputTextTest, RowsReplaceTheirConversionsAndCopyTextsAsTheyStand) {
     out.Put("100%% %s\n");
   });
   EXPECT_EQ(text, "class a%sb%n {-12%}\n100%% %s\n");
+  EXPECT_TRUE(FitsRow("class %s {%d%%}\n", "sd"));
 }
 
 TEST(OutputTextTest, AFormatWithAConversionRowCannotPrintEndsTheRun) {
   ThrowOnFatal throw_on_fatal;
-  // A row used to print "[%s]" for "[%5s]", and "%c" read a text from an int and crashed.
-  // Through a variable, so that the compiler lets the formats through to be refused at run time.
-  for (const char* format : {"[%5s]\n", "%c%s\n", "50%\n", "%ld"}) {
+  // A row used to print "[%s]" for "[%5s]", and "%c" read a text from an int and crashed; so
+  // would a "%s" given the int, and a conversion with no argument left. Through a variable, so
+  // that the compiler lets the formats through to be refused at run time.
+  for (const char* format : {"[%5s]\n", "%c%s\n", "50%\n", "%ld", "%s%s\n", "%d\n", "%d%s%d\n",
+                             "%d%s%%%s\n", "%d%%%s%\n"}) {
     SCOPED_TRACE(format);
-    EXPECT_FALSE(IsRowFormat(format));
+    EXPECT_FALSE(FitsRow(format, "ds"));
     std::string expected = std::string("*** Execution error: ") + message::kBadRowFormat + " ";
     for (const char* c = format; *c != '\0'; ++c)
       expected += *c == '\n' ? "\\n" : std::string(1, *c);
