@@ -88,14 +88,6 @@ void OutputText::AppendInBlocks(const char* text, std::size_t n) {
   used_ += n;
 }
 
-void OutputText::AppendTail(const char* format, const char* rest) {
-  for (const char* percent; (percent = std::strchr(rest, '%')) != nullptr; rest = percent + 2) {
-    if (percent[1] != '%') RefuseFormat(format);
-    Append(rest, percent + 1 - rest);
-  }
-  Append(rest, std::strlen(rest));
-}
-
 void OutputText::AppendNumber(int number) {
   char digits[16];
   char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;

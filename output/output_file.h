@@ -31,8 +31,8 @@ class OutputText {
   // Appends a row: the format's characters, each "%s" replaced by the next text argument and
   // each "%d" by the next int, "%%" by '%'. An argument's text is copied as it stands, never
   // read as a format. A format that does not fit its arguments fails the build where the
-  // compiler can tell (clang always, g++ when it optimizes), and otherwise ends the run with a
-  // message naming the format.
+  // compiler can tell (clang always; g++ when it optimizes, up to the row's first "%%"), and
+  // otherwise ends the run with a message naming the format.
   // Inline, so that the compiler finds the pieces of a literal format as it builds the call and
   // no row is searched as the program runs: that search took 0.46 M of the 6.04 M instructions
   // of a dunmak run on the largest specification.
@@ -46,10 +46,8 @@ class OutputText {
   {
     const char* rest = format;
     (AppendPiece(format, rest, arguments), ...);
-    const char* percent = std::strchr(rest, '%');
-    if (percent == nullptr) return Append(rest, std::strlen(rest));
-    RefuseMisfit(percent[1] != '%', format);
-    AppendTail(format, rest);
+    RefuseMisfit(AppendToConversion(rest) != nullptr, format);
+    Append(rest, std::strlen(rest));
   }
 
  private:
@@ -63,6 +61,17 @@ class OutputText {
   static constexpr char kConversion = std::is_same_v<Argument, int> ? 'd' : 's';
   template <typename... Arguments>
   static constexpr char kConversions[] = {kConversion<Arguments>..., '\0'};
+  // Appends the characters of `rest` up to its next conversion, each "%%" as '%', and moves
+  // `rest` past them; returns the conversion's '%', or null where `rest` holds none.
+  __attribute__((always_inline)) const char* AppendToConversion(const char*& rest) {
+    const char* percent = std::strchr(rest, '%');
+    while (percent != nullptr && percent[1] == '%') {
+      Append(rest, percent + 1 - rest);
+      rest = percent + 2;
+      percent = std::strchr(rest, '%');
+    }
+    return percent;
+  }
   // Appends the characters of `rest` up to its next conversion, which must be the argument's,
   // and the argument; `rest` moves past the conversion.
   template <typename Argument>
@@ -70,12 +79,7 @@ class OutputText {
                                                   Argument argument) {
     static_assert(std::is_same_v<Argument, int> || std::is_convertible_v<Argument, const char*>,
                   "a row prints texts (%s) and ints (%d)");
-    const char* percent = std::strchr(rest, '%');
-    while (percent != nullptr && percent[1] == '%') {
-      Append(rest, percent + 1 - rest);
-      rest = percent + 2;
-      percent = std::strchr(rest, '%');
-    }
+    const char* percent = AppendToConversion(rest);
     RefuseMisfit(percent == nullptr || percent[1] != kConversion<Argument>, format);
     Append(rest, percent - rest);
     if constexpr (std::is_same_v<Argument, int>) {
@@ -92,9 +96,6 @@ class OutputText {
 #endif
     if (misfit) RefuseFormat(format);
   }
-  // Appends the end of a row that holds a '%': each "%%" as '%'; any other conversion has no
-  // argument left.
-  void AppendTail(const char* format, const char* rest);
   void AppendNumber(int number);
   [[noreturn]] static void RefuseFormat(const char* format);
 #if !defined(__clang__)

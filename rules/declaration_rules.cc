@@ -86,13 +86,17 @@ inline bool IsTypeBefore(std::string_view before) {
   return !OnlyQualifiers(before.substr(first));
 }
 
+// `text` without the blanks at either end.
+std::string_view StripBlanks(std::string_view text) {
+  while (!text.empty() && IsSourceBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSourceBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 // The text between the parentheses of a parameter list, without the blanks at either end.
 std::string_view InnerText(const char* parameterText) {
   std::string_view inner(parameterText);
-  inner = inner.substr(1, inner.size() - 2);
-  while (!inner.empty() && IsSourceBlank(inner.front())) inner.remove_prefix(1);
-  while (!inner.empty() && IsSourceBlank(inner.back())) inner.remove_suffix(1);
-  return inner;
+  return StripBlanks(inner.substr(1, inner.size() - 2));
 }
 
 // True when `text` holds "//" or "/*" outside its string and character literals, whose
@@ -430,9 +434,8 @@ inline std::string_view DeclaredName(std::string_view text, std::string_view nam
   std::string_view before = TextBefore(text, name);
   // Every word that ends a type is a keyword.
   if ((bits & word::kKeyword) && IsOneOf(name, kTypeEndings)) {
-    std::size_t end = before.size();
-    while (end > 0 && IsSourceBlank(before[end - 1])) --end;
-    char last = end > 0 ? before[end - 1] : ' ';
+    std::string_view type = StripBlanks(before);
+    char last = type.empty() ? ' ' : type.back();
     bool afterDeclarator = last == '*' || last == '&' || last == '>';
     if (!afterDeclarator || name == "const" || name == "volatile") return {};
   }
@@ -555,9 +558,7 @@ void RefuseWideLongDefaults(const Declaration& d) {
     std::size_t at = nameAt + name.size();
     while (at < text.size() && IsSourceBlank(text[at])) ++at;
     if (at == text.size() || text[at] != '=') continue;
-    std::string_view value = text.substr(at + 1);
-    while (!value.empty() && IsSourceBlank(value.front())) value.remove_prefix(1);
-    while (!value.empty() && IsSourceBlank(value.back())) value.remove_suffix(1);
+    std::string_view value = StripBlanks(text.substr(at + 1));
     if (IsWideLongDefault(value, *isUnsigned)) SyntaxErrorAt(d.at, message::kWideLongDefault);
   }
 }
