@@ -1,14 +1,9 @@
 #include "driver/run_program.h"
 
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#endif
-
-#include <csignal>
 #include <cstdio>
 
 #include "messages/fatal.h"
+#include "platform/platform.h"
 #include "rules/declaration_rules.h"
 #include "spec/channel_table.h"
 #include "spec/spec_reader.h"
@@ -26,22 +21,16 @@ void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTabl
 }
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
-#if defined(_WIN32)
-  // The console lines in the platform's text mode, chosen here: each "\n" ends a line as CR LF.
-  _setmode(_fileno(stdout), _O_TEXT);
-#else
-  // Over a file-size limit a write then fails with EFBIG, and a write to a pipe whose reader
-  // has gone with EPIPE: each is reported like any failed write, instead of the signal ending
-  // the run without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
-  std::signal(SIGPIPE, SIG_IGN);
-#endif
+  platform::StartRun();
   std::fputs(profile.bannerText, stdout);
   std::printf("\n    %s\n\n", kCopyrightNotice);
-  if (argc != 2) UsageError(profile.usageText);
+  int count = 0;
+  char** arguments = platform::Arguments(argc, argv, &count);
+  if (arguments == nullptr) ExecutionError(message::kOutOfMemory);
+  if (count != 2) UsageError(profile.usageText);
 
   SpecReader reader;
-  reader.Open(argv[1]);
+  reader.Open(arguments[1]);
   ChannelTable table;
   table.count = 0;
   ReadChannels(profile, &reader, &table);

@@ -118,8 +118,8 @@ class OutputText {
 
 // Creates or truncates `fileName` in the current directory, lets `write` fill it and closes it.
 // Fatal when the file cannot be opened or emptied ("Unable to open"), which leaves an earlier
-// file as it was, or when a write or the close fails ("Unable to write"); the file is closed
-// before either message.
+// file as it was and removes one this run made, or when a write or the close fails ("Unable to
+// write"); the file is closed before either message.
 void WriteOutputFile(const char* fileName, const std::function<void(OutputText& out)>& write);
 
 }  // namespace hubgen

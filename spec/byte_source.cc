@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace hubgen {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-// The last line feed of the `n` characters from `begin`, or null. The C library's search from
-// the end where it has one (GNU's memrchr), a plain one elsewhere.
+// The last line feed of the `n` characters from `begin`, or null.
 const char* LastLineFeed(const char* begin, std::size_t n) {
-#if defined(__GLIBC__)
-  return static_cast<const char*>(memrchr(begin, '\n', n));
-#else
-  for (const char* p = begin + n; p != begin;) {
-    if (*--p == '\n') return p;
-  }
-  return nullptr;
-#endif
+  return platform::FindLast(begin, n, '\n');
 }
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 

@@ -1,29 +1,22 @@
 #include "spec/spec_reader.h"
 
-#if defined(_WIN32)
-#include <sys/stat.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace hubgen {
 
 void SpecReader::Open(const char* name) {
   // As bytes on every platform: the reader folds CR LF and ends at Ctrl-Z itself, once.
-  std::FILE* stream = std::fopen(name, "rb");
+  std::FILE* stream = platform::OpenToRead(name);
   if (stream == nullptr && errno == ENOMEM) ExecutionError(message::kOutOfMemory);
-#if defined(_WIN32)
-  // Windows opens no folder, which Linux opens and then fails to read: the same fault, the
-  // same line.
-  struct _stat64 status;
-  if (stream == nullptr && ::_stat64(name, &status) == 0 && (status.st_mode & _S_IFDIR)) {
-    FileError(message::kCantReadFile, name);
-  }
-#endif
+  // A folder is opened where Linux opens it, and fails at its first read: where a platform
+  // opens none, the same fault gives the same line.
+  if (stream == nullptr && platform::IsFolder(name)) FileError(message::kCantReadFile, name);
   if (stream == nullptr) FileError(message::kCantOpenFile, name);
   OpenStream(stream, name);
 }

@@ -4,7 +4,7 @@
 # - a failed open, write or close of an output file ends in "Unable to open" or "Unable to
 #   write" that file, whatever the C library did with the file before it returned; a failed
 #   fcntl, fstat or ftruncate after its open ends in "Unable to open" with the earlier file
-#   untouched;
+#   untouched, and where there was none, the file the run made is removed;
 # - a write interrupted by a signal (EINTR) is made again: the run succeeds, every file complete;
 # - a failed open or read of the specification ends in "Can't open file" or "Can't read file";
 # - a failed allocation ends in the out-of-memory line, unless the C library could do without
@@ -25,12 +25,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [[ $spec == *.spec ]]; then cp "$spec" "$work/input.spec"; else "$spec" "$work/input.spec"; fi
 cd "$work"
-mkdir reference
+mkdir reference fresh
 
-# The complete files of an unfaulted run, and every call it makes.
+# The files of an earlier run, which each faulted run starts from, as the first run did.
+earlier_files() {
+  for f in "${files[@]}"; do echo "earlier $f" > "$1/$f"; done
+}
+
+# The complete files of an unfaulted run, and every call it makes: over earlier files, and in
+# an empty folder, where the calls that open a file are others.
+earlier_files reference
 (cd reference && HUBGEN_FAULT_LOG=../calls LD_PRELOAD=$library timeout 30 "$generator" \
    ../input.spec > ../reference.out)
 grep -q "Completion" reference.out || { echo "FAIL: the unfaulted run did not complete"; exit 1; }
+(cd fresh && HUBGEN_FAULT_LOG=../calls-fresh LD_PRELOAD=$library timeout 30 "$generator" \
+   ../input.spec > ../fresh.out)
+cmp -s fresh.out reference.out || { echo "FAIL: the run in an empty folder differs"; exit 1; }
 allocs=$(grep -c '^alloc' calls || true)
 ios=$(grep -c '^io' calls || true)
 [ "$allocs" -gt 0 ] && [ "$ios" -gt 4 ] || { echo "FAIL: the calls were not counted"; exit 1; }
@@ -43,7 +53,11 @@ awk '!seen[$1 " " $3]++ {
        if ($4 == "open" && $5 !~ /input\.spec$/) print $1, $2, $4, $5, 12
        if ($4 == "write") print $1, $2, $4, $5, 4
      }' calls > faults
-echo "$allocs allocations and $ios file calls from $(wc -l < faults) sites"
+# In an empty folder, the checks after an output file's open, which must remove the file.
+awk '!seen[$1 " " $3]++ && $4 ~ /^(fcntl|fstat|ftruncate)$/ { print $1, $2, $4, $5, "-" }' \
+  calls-fresh > fresh-faults
+echo "$allocs allocations and $ios file calls from $(wc -l < faults) sites," \
+  "$(wc -l < fresh-faults) checks after an open in an empty folder"
 
 # The line a fault must end in, or "" where it may also be absorbed.
 expected_line() {
@@ -73,7 +87,7 @@ check() {
   local kind=$1 n=$2 call=$3 path=$4 error=$5 status=0 dir=run-$1-$2-$5
   local fault="$kind $n ($call $path, errno $error)"
   mkdir "$dir"
-  for f in "${files[@]}"; do echo "earlier $f" > "$dir/$f"; done
+  earlier_files "$dir"
   (cd "$dir" && HUBGEN_FAULT="$kind $n" HUBGEN_FAULT_ERRNO=${error#-} LD_PRELOAD=$library \
      timeout 10 "$generator" ../input.spec > out 2> err) || status=$?
   local want last
@@ -106,6 +120,63 @@ check() {
   rm -rf "$dir"
 }
 
+# Runs with a check after an open failing in an empty folder: "Unable to open" that file, which
+# is not left behind, the files before it complete and those after it not made.
+check_fresh() {
+  local n=$1 call=$2 path=$3 status=0 dir=fresh-$1 name f faulted=0
+  name=$(basename "$path")
+  local fault="io $n ($call $path in an empty folder)"
+  mkdir "$dir"
+  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout 10 "$generator" \
+     ../input.spec > out 2> err) || status=$?
+  if [ $status != 1 ]; then echo "FAIL ($fault): status $status"; return; fi
+  local last
+  last=$(tail -n 1 "$dir/out")
+  if [ "$last" != "*** Execution error: Unable to open $name." ]; then
+    echo "FAIL ($fault): '$last'"
+    return
+  fi
+  for f in "${files[@]}"; do
+    if [ "$f" = "$name" ]; then faulted=1; fi
+    if [ $faulted = 1 ]; then
+      [ -e "$dir/$f" ] && echo "FAIL ($fault): $f was left behind"
+    else
+      cmp -s "$dir/$f" "reference/$f" || echo "FAIL ($fault): $f incomplete"
+    fi
+  done
+  rm -rf "$dir"
+}
+
+# With standard input, output and error closed, no file the run opens takes their numbers: an
+# unfaulted run writes its four files complete, and one whose second file fails its emptying
+# leaves that file and the later ones as they were.
+closed_streams() {
+  local dir=closed-good n f i=0
+  mkdir "$dir"
+  earlier_files "$dir"
+  (cd "$dir" && LD_PRELOAD=$library timeout 10 "$generator" ../input.spec <&- >&- 2>&-) || true
+  for f in "${files[@]}"; do
+    cmp -s "$dir/$f" "reference/$f" || echo "FAIL (streams closed): $f incomplete after success"
+  done
+  n=$(awk -v name="/${files[1]}" '$4 == "ftruncate" && substr($5, length($5) - length(name) + 1) == name {
+          print $2; exit }' calls)
+  [ -n "$n" ] || { echo "FAIL (streams closed): no ftruncate of ${files[1]}"; return; }
+  dir=closed-faulted
+  mkdir "$dir"
+  earlier_files "$dir"
+  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout 10 "$generator" \
+     ../input.spec <&- >&- 2>&-) || true
+  for f in "${files[@]}"; do
+    if [ $i = 0 ]; then
+      cmp -s "$dir/$f" "reference/$f" || echo "FAIL (streams closed, io $n): $f incomplete"
+    else
+      [ "$(cat "$dir/$f")" = "earlier $f" ] || echo "FAIL (streams closed, io $n): $f changed"
+    fi
+    i=$((i + 1))
+  done
+}
+closed_streams > result-closed
+
 jobs=${HUBGEN_TEST_JOBS:-$(nproc)}
 runs=0
 while read -r kind n call path error; do
@@ -113,6 +184,11 @@ while read -r kind n call path error; do
   runs=$((runs + 1))
   if [ $((runs % jobs)) = 0 ]; then wait; fi
 done < faults
+while read -r kind n call path error; do
+  check_fresh "$n" "$call" "$path" > "result-fresh-$n" &
+  runs=$((runs + 1))
+  if [ $((runs % jobs)) = 0 ]; then wait; fi
+done < fresh-faults
 wait
 cat result-* > results
 failures=$(grep -c '^FAIL' results || true)

@@ -1,0 +1,190 @@
+#include "platform/platform.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace hubgen::platform {
+
+#if defined(_WIN32)
+namespace {
+
+// A UTF-8 text as UTF-16, on the heap; null when there is no memory for it (errno ENOMEM) or
+// the text is no UTF-8 (EINVAL).
+wchar_t* Widened(const char* text) {
+  int size = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+  if (size <= 0) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  auto* wide = static_cast<wchar_t*>(std::malloc(sizeof(wchar_t) * static_cast<unsigned>(size)));
+  if (wide == nullptr) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide, size);
+  return wide;
+}
+
+// A UTF-16 text as UTF-8, on the heap; null when there is no memory for it.
+char* Narrowed(const wchar_t* wide) {
+  int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return nullptr;
+  auto* text = static_cast<char*>(std::malloc(static_cast<unsigned>(size)));
+  if (text != nullptr) ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, size, nullptr, nullptr);
+  return text;
+}
+
+}  // namespace
+
+void StartRun() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::_get_osfhandle(fd) != -1) continue;
+    int null = ::_open("NUL", fd == 0 ? _O_RDONLY : _O_WRONLY);
+    if (null >= 0 && null != fd) {
+      ::_dup2(null, fd);
+      ::_close(null);
+    }
+  }
+  // The console lines in text mode, chosen here rather than left to the C library's default.
+  ::_setmode(_fileno(stdout), _O_TEXT);
+  ::_setmode(_fileno(stderr), _O_TEXT);
+  // Windows has neither a file-size signal nor SIGPIPE: such a write fails as it is.
+}
+
+char** Arguments(int, char**, int* count) {
+  int n = 0;
+  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &n);
+  if (wide == nullptr) return nullptr;
+  auto* arguments =
+      static_cast<char**>(std::malloc(sizeof(char*) * (static_cast<unsigned>(n) + 1)));
+  for (int i = 0; arguments != nullptr && i < n; ++i) {
+    arguments[i] = Narrowed(wide[i]);
+    if (arguments[i] == nullptr) arguments = nullptr;  // the run ends: nothing to free
+  }
+  ::LocalFree(wide);
+  if (arguments == nullptr) return nullptr;
+  arguments[n] = nullptr;
+  *count = n;
+  return arguments;
+}
+
+std::FILE* OpenToRead(const char* name) {
+  wchar_t* wide = Widened(name);
+  if (wide == nullptr) return nullptr;
+  std::FILE* stream = ::_wfopen(wide, L"rb");
+  int error = errno;
+  std::free(wide);
+  errno = error;
+  return stream;
+}
+
+bool IsFolder(const char* name) {
+  wchar_t* wide = Widened(name);
+  if (wide == nullptr) return false;
+  struct _stat64 status;
+  bool folder = ::_wstat64(wide, &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
+  std::free(wide);
+  return folder;
+}
+
+// Windows opens nothing without blocking; the names are the programs' own, in ASCII.
+int OpenOutput(const char* name, bool* created) {
+  constexpr int kFlags = _O_WRONLY | _O_BINARY | _O_NOINHERIT;
+  int fd = ::_open(name, kFlags | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
+  *created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = ::_open(name, kFlags);
+  return fd;
+}
+bool MakeBlocking(int) { return true; }
+bool IsRegularFile(int fd, bool* regular) {
+  struct _stat64 status;
+  if (::_fstat64(fd, &status) != 0) return false;
+  *regular = (status.st_mode & _S_IFMT) == _S_IFREG;
+  return true;
+}
+bool Empty(int fd) { return ::_chsize_s(fd, 0) == 0; }
+long WriteSome(int fd, const char* data, std::size_t n) {
+  return ::_write(fd, data, static_cast<unsigned>(n > INT_MAX ? INT_MAX : n));
+}
+int Close(int fd) { return ::_close(fd); }
+void Remove(const char* name) { ::_unlink(name); }
+
+#else
+
+void StartRun() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number, which is this one.
+    int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0 && null != fd) {
+      ::dup2(null, fd);
+      ::close(null);
+    }
+  }
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+char** Arguments(int argc, char** argv, int* count) {
+  *count = argc;
+  return argv;
+}
+
+std::FILE* OpenToRead(const char* name) { return std::fopen(name, "rb"); }
+
+// Linux opens a folder; its first read fails, and says so.
+bool IsFolder(const char*) { return false; }
+
+int OpenOutput(const char* name, bool* created) {
+  constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK;
+  int fd = ::open(name, kFlags | O_CREAT | O_EXCL, 0666);
+  *created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = ::open(name, kFlags);
+  // A symbolic link whose file is missing: that file is made, and the link stays.
+  if (fd < 0 && errno == ENOENT) fd = ::open(name, kFlags | O_CREAT, 0666);
+  return fd;
+}
+bool MakeBlocking(int fd) {
+  int flags = ::fcntl(fd, F_GETFL);
+  return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+bool IsRegularFile(int fd, bool* regular) {
+  struct stat status;
+  if (::fstat(fd, &status) != 0) return false;
+  *regular = S_ISREG(status.st_mode);
+  return true;
+}
+bool Empty(int fd) { return ::ftruncate(fd, 0) == 0; }
+long WriteSome(int fd, const char* data, std::size_t n) { return ::write(fd, data, n); }
+int Close(int fd) { return ::close(fd); }
+void Remove(const char* name) { ::unlink(name); }
+
+#endif
+
+const char* FindLast(const char* begin, std::size_t n, char byte) {
+#if defined(__GLIBC__)
+  // GNU's search from the end.
+  return static_cast<const char*>(::memrchr(begin, byte, n));
+#else
+  for (const char* p = begin + n; p != begin;) {
+    if (*--p == byte) return p;
+  }
+  return nullptr;
+#endif
+}
+
+}  // namespace hubgen::platform
