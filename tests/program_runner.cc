@@ -43,6 +43,15 @@ std::string Quoted(const std::string& arg) {
   return quoted + "\"";
 }
 
+// A UTF-8 text as the system's UTF-16, as a program is given its arguments.
+std::wstring Wide(const std::string& text) {
+  int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], size);
+  wide.pop_back();
+  return wide;
+}
+
 // The text a program wrote, with the platform's line ends made "\n", as the tests expect.
 std::string WithLineFeeds(std::string text) {
   for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
@@ -65,12 +74,12 @@ RunResult RunIn(const std::string& directory, const std::string& program,
   std::string err_path = capture / "stderr";
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   auto create = [&](const std::string& path) {
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   };
   HANDLE out = create(out_path);
   HANDLE err = create(errorsTo != nullptr ? errorsTo : err_path);
-  STARTUPINFOA startup = {};
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = INVALID_HANDLE_VALUE;
@@ -78,9 +87,10 @@ RunResult RunIn(const std::string& directory, const std::string& program,
   startup.hStdError = err;
   std::string command = Quoted(program);
   for (const std::string& arg : args) command += " " + Quoted(arg);
+  std::wstring wide_command = Wide(command);
   PROCESS_INFORMATION process = {};
-  BOOL started = CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, TRUE, 0, nullptr,
-                                directory.c_str(), &startup, &process);
+  BOOL started = CreateProcessW(Wide(program).c_str(), &wide_command[0], nullptr, nullptr, TRUE, 0,
+                                nullptr, Wide(directory).c_str(), &startup, &process);
   CloseHandle(out);
   CloseHandle(err);
   RunResult result;
@@ -183,7 +193,8 @@ TempDir::~TempDir() {
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  // Names are UTF-8 on every platform, as the programs take them.
+  std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   std::ostringstream text;
   text << in.rdbuf();  // an empty file inserts nothing and sets failbit: that is no error
@@ -197,14 +208,14 @@ std::string ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
+  std::ofstream out(std::filesystem::u8path(path), std::ios::binary);
   out << content;
   if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }
 
 bool Exists(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+  return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::u8path(path), ignored));
 }
 
 std::string Banner(const std::string& product) {

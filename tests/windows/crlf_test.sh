@@ -105,5 +105,26 @@ printf 'int f(int a);\r\n\x1a junk (' > "$work/case/ctrlz.spec"
 run "$exe" "$work/case" ctrlz.spec
 expect_line "Ctrl-Z" "    *** $product Completion ***"
 
+# A file name outside the ANSI code page is the file opened, and the one the line names: the
+# program takes its arguments in UTF-16, as the system holds them, and shows them in UTF-8.
+# Wine hands on the names in the locale's character set, UTF-8 here.
+fresh
+echo 'int Unicode(int a);' > "$work/case/Ωmega.spec"
+echo 'int Ascii(int a);' > "$work/case/Omega.spec"
+LC_ALL=C.UTF-8 run "$exe" "$work/case" Ωmega.spec
+grep -q Unicode "$work/case/CHNNLDEF.H" || fail "Ωmega.spec beside Omega.spec: another file was read"
+fresh
+echo 'int f(int a);' > "$work/case/日本語.spec"
+LC_ALL=C.UTF-8 run "$exe" "$work/case" 日本語.spec
+expect_line "日本語.spec" "    *** $product Completion ***"
+fresh
+mkdir -p "$work/case/été/李"
+echo 'int f(int a);' > "$work/case/été/李/input.spec"
+LC_ALL=C.UTF-8 run "$exe" "$work/case" "$work/case/été/李/input.spec"
+expect_line "a path under été/李/" "    *** $product Completion ***"
+fresh
+LC_ALL=C.UTF-8 run "$exe" "$work/case" Ωmega.spec
+expect_line "a missing Ωmega.spec" "*** Execution error: Can't open file Ωmega.spec. ***"
+
 echo "$failures failed"
 [ "$failures" = 0 ]

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# The Windows .zip as a user takes it: unpacked anywhere, found by find_package(hubgen) from a
-# project that MinGW-w64 builds, whose hub the unpacked dunmak.exe generates, run under the
-# emulator as the build host's generator; the application then runs under the emulator.
+# The Windows .zip as a user takes it: unpacked anywhere, under a folder of any name, found by
+# find_package(hubgen) from a project that MinGW-w64 builds, whose hub the unpacked dunmak.exe
+# generates, run under the emulator as the build host's generator; the application then runs
+# under the emulator.
 # usage: zip_consumer_test.sh BUILD_DIR EMULATOR TOOLCHAIN_FILE
 set -euo pipefail
 ulimit -f 65536
 build=$1 emulator=$2 toolchain=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+base=$(mktemp -d)
+trap 'rm -rf "$base"' EXIT
+# Unpacked and built under a folder whose name is outside the ANSI code page, as a user's home
+# folder may be; wine hands such names on in the locale's character set, UTF-8 here.
+export LC_ALL=C.UTF-8
+work="$base/Jürgen 李"
+mkdir "$work"
 fail() { echo "FAIL: $*"; exit 1; }
 
 (cd "$work" && cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/pack" > cpack.log) ||
