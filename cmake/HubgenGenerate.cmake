@@ -7,7 +7,10 @@
 # output directory is hubgen_<target>_<generator> in the current build folder unless OUTPUT_DIR
 # names another; each call needs one of its own. OUT_VAR sets <var> to the full paths of the
 # four generated files. TYPES names a header that the hub source includes first, for the types
-# its channels take (std::string, size_t, your own).
+# its channels take (std::string, size_t, your own). A SPEC or output directory whose path holds
+# a character the build rule cannot carry (a control character, ';', '\', '|', '$', and the few
+# the generator in use refuses besides) fails the configure, naming the argument and the
+# character.
 #
 # The hub's class and object names are global, so a program holds at most one hub of each
 # kind: a second call for the same generator on one target fails, and across libraries one
@@ -33,6 +36,47 @@ foreach(generator IN LISTS HUBGEN_GENERATORS)
       "${generator} to run at build time (for cross builds)")
 endforeach()
 unset(upper)
+
+# Fails the configure where the path `value`, given to hubgen_generate(<target>) as `argument`,
+# holds a character that the build rule cannot carry under the generator in use: a control
+# character, which would end a rule's line; ';', which divides a CMake list; '\', '|' and '$',
+# which the rules of Ninja and of the Makefiles read themselves; and the characters of
+# `refused`, a regular expression's bracket list. Blanks, quotes, '#', "'" and letters outside
+# ASCII are carried as they are, where `refused` does not name them.
+function(_hubgen_check_path target argument value refused)
+  set(found)
+  set(codes 127)
+  foreach(code RANGE 1 31)
+    list(APPEND codes ${code})
+  endforeach()
+  foreach(code IN LISTS codes)
+    string(ASCII ${code} character)
+    string(FIND "${value}" "${character}" at)
+    if(NOT at EQUAL -1)
+      set(found "the control character ${code}")
+      if(code EQUAL 9)
+        set(found "a tab")
+      elseif(code EQUAL 10)
+        set(found "a line feed")
+      elseif(code EQUAL 13)
+        set(found "a carriage return")
+      endif()
+      break()
+    endif()
+  endforeach()
+  string(FIND "${value}" ";" semicolon)
+  string(REGEX MATCH "[\\|$${refused}]" character "${value}")
+  if(NOT found AND NOT semicolon EQUAL -1)
+    set(found "';'")
+  elseif(NOT found AND NOT character STREQUAL "")
+    set(found "'${character}'")
+  endif()
+  if(found)
+    message(FATAL_ERROR "hubgen_generate(${target} ... ${argument} ...): the path \"${value}\" "
+                        "holds ${found}, which the build rule cannot carry under the "
+                        "${CMAKE_GENERATOR} generator; give the ${argument} a name without it.")
+  endif()
+endfunction()
 
 function(hubgen_generate target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR;OUT_VAR;TYPES" "")
@@ -80,6 +124,14 @@ function(hubgen_generate target)
 
   cmake_path(ABSOLUTE_PATH ARG_SPEC BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
              NORMALIZE OUTPUT_VARIABLE spec)
+  # Make reads a ':' in a rule's file names as the end of its targets, and CMake 3.25's
+  # Makefiles fail on a quoted stretch in an include folder; CMake takes no '#', '<' or '>' in
+  # a rule's outputs.
+  set(makefiles_refuse "")
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    set(makefiles_refuse ":")
+  endif()
+  _hubgen_check_path(${target} SPEC "${spec}" "${makefiles_refuse}")
   get_source_file_property(spec_generated "${spec}" GENERATED)
   if(NOT EXISTS "${spec}" AND NOT spec_generated)
     message(FATAL_ERROR "hubgen_generate(${target} ... SPEC ${ARG_SPEC}): ${spec} does not "
@@ -90,6 +142,10 @@ function(hubgen_generate target)
   endif()
   cmake_path(ABSOLUTE_PATH ARG_OUTPUT_DIR BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
              NORMALIZE OUTPUT_VARIABLE output_dir)
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    string(APPEND makefiles_refuse "\"")
+  endif()
+  _hubgen_check_path(${target} OUTPUT_DIR "${output_dir}" "${makefiles_refuse}#<>")
 
   # The four file names are fixed, so two hubs in one folder would overwrite each other.
   get_property(used GLOBAL PROPERTY HUBGEN_OUTPUT_DIRS)
