@@ -232,5 +232,37 @@ TEST_F(ChannelTableTest, PositionsPast32767AreShownTrue) {
   EXPECT_EQ(Parse(columns + "g("), "*** Syntax error: (1:40002) Unexpected end-of-file. ***\n");
 }
 
+// A CR at a block's last byte is held back until the next block's first byte says whether it
+// ends a CR LF. Inside a parameter list and its literals, where a CR is part of the text, a
+// declaration read across the 16 KiB and 32 KiB edges, with each of its CRs the last byte of a
+// block in turn, gives the text it gives read in one piece.
+TEST_F(ChannelTableTest, LineEndsAcrossBlockEdgesReadAsInOnePiece) {
+  const std::string kDeclaration =
+      "int g(int a,\r\n long b,\r\r\n char c,\rSel<'\r\n'> d, int e = sizeof \"\r\r\n\" + n);";
+  ASSERT_EQ(Parse(kDeclaration), "");
+  const std::string kInOnePiece =
+      "(int a,\n long b,\r\n char c,\rSel<'\n'> d, int e = sizeof \"\r\n\" + n)";
+  ASSERT_EQ(std::string(table_.records[0].parameterText), kInOnePiece);
+  for (std::size_t edge : {ByteSource::kBlockSize, 2 * ByteSource::kBlockSize}) {
+    for (std::size_t cr = kDeclaration.find('\r'); cr != std::string::npos;
+         cr = kDeclaration.find('\r', cr + 1)) {
+      // Declarations of 500 bytes, their blanks first, up to the edge; blanks fill the rest.
+      std::size_t before = edge - 1 - cr;
+      std::string text;
+      int n = 0;
+      while (before - text.size() > 500) {
+        std::string name = "f" + std::to_string(n++) + "();";
+        text += std::string(500 - name.size(), ' ') + name;
+      }
+      text += std::string(before - text.size(), ' ') + kDeclaration;
+      ASSERT_EQ(text[edge - 1], '\r');
+      SCOPED_TRACE("edge " + std::to_string(edge) + ", CR at " + std::to_string(cr));
+      ASSERT_EQ(Parse(text), "");
+      ASSERT_EQ(table_.count, n + 1);
+      EXPECT_EQ(std::string(table_.records[n].parameterText), kInOnePiece);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hubgen

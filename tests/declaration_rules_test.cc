@@ -291,6 +291,19 @@ TEST(DeclarationRulesTest, ListsHoldOnlyWhatACompilerReads) {
       Every("void f(int (\xe2\x82) a);", Refused("(1:19) " + kUnreadable)),
       Every("void f(int a\x7f);", Refused("(1:15) " + kUnreadable)),
       Every("void f(int a\xf4\x90\x80\x80);", Refused("(1:18) " + kUnreadable)),
+      // Each other overlong form, the last surrogate, a lead byte past U+10FFFF and a lone
+      // continuation byte; and one literal with the values just inside each edge.
+      Every("void f(int a\xe0\x80\xaf);", Refused("(1:17) " + kUnreadable)),
+      Every("void f(int a\xe0\x9f\xbf);", Refused("(1:17) " + kUnreadable)),
+      Every("void f(int a\xf0\x80\x80\xaf);", Refused("(1:18) " + kUnreadable)),
+      Every("void f(int a\xf0\x8f\xbf\xbf);", Refused("(1:18) " + kUnreadable)),
+      Every("void f(int a\xc1\xbf);", Refused("(1:16) " + kUnreadable)),
+      Every("void f(int a\xed\xbf\xbf);", Refused("(1:17) " + kUnreadable)),
+      Every("void f(int a\xf5\x80\x80\x80);", Refused("(1:18) " + kUnreadable)),
+      Every("void f(int a\x80);", Refused("(1:15) " + kUnreadable)),
+      {"void f(const char *s = \"\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf"
+       "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\");",
+       Refused("(1:51) " + kDefault), "", Refused("(1:51) " + kDefault)},
       // It comes before the balance of the parentheses, and after a NUL.
       Every("void f(\x01(a)(b);", Refused("(1:15) " + kUnreadable)),
       Every("void f(int a\0\x01);"s, Refused("(1:16) " + kNul)),

@@ -4,6 +4,13 @@
 #include "REGISTER.H"
 #include "check.h"
 
+// Names as long as a declaration's 1000 characters allow: a channel's of 970 characters, and an
+// argument's of 980 in the channel Echo.
+#define LONG_CHANNEL Channel_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_
+#define LONG_ARGUMENT argument_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghi
+#define PASTE(a, b) a##b
+#define NAMED(a, b) PASTE(a, b)
+
 static int slots[4];
 static char found[] = "found";
 
@@ -68,6 +75,16 @@ public:
     }
 };
 
+class LongNamed : public LONG_CHANNEL {
+public:
+    int NAMED(Serve, LONG_CHANNEL)(int a) { return a + 1; }
+};
+
+class Echoer : public Echo {
+public:
+    int ServeEcho(int LONG_ARGUMENT) { return 2 * LONG_ARGUMENT; }
+};
+
 int main() {
     // With no server connected every channel gives its default.
     CHECK(oRegister.ChannelStatus((Add *)NULL) == 0);
@@ -129,5 +146,15 @@ int main() {
     CHECK(oRegister.Connect(&mixer) == 1);
     CHECK(oRegister.ExecuteCount() == 11);
     CHECK(oRegister.ExecuteMix(1, 2, 3, 4, "xy", found) == 24321.0);
+
+    CHECK(oRegister.NAMED(Execute, LONG_CHANNEL)(1) == 5);
+    CHECK(oRegister.ExecuteEcho(4) == 0);
+    LongNamed long_named;
+    Echoer echoer;
+    CHECK(oRegister.Connect(&long_named) == 1);
+    CHECK(oRegister.Connect(&echoer) == 1);
+    CHECK(oRegister.ChannelStatus((LONG_CHANNEL *)NULL) == 1);
+    CHECK(oRegister.NAMED(Execute, LONG_CHANNEL)(1) == 2);
+    CHECK(oRegister.ExecuteEcho(4) == 8);
     return Finish();
 }

@@ -5,6 +5,13 @@
 #include "BRDCASTR.H"
 #include "check.h"
 
+// Names as long as a declaration's 1000 characters allow: a channel's of 970 characters, and an
+// argument's of 980 in the channel Echo.
+#define LONG_CHANNEL Channel_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_
+#define LONG_ARGUMENT argument_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghi
+#define PASTE(a, b) a##b
+#define NAMED(a, b) PASTE(a, b)
+
 static std::vector<std::string> heard;
 
 static std::string Number(double value) {
@@ -41,6 +48,12 @@ static std::vector<std::string> Heard(const char *a, const char *b, const char *
     if (c != NULL) lines.push_back(c);
     return lines;
 }
+
+class LongNamed : public LONG_CHANNEL, public Echo {
+public:
+    void NAMED(Receive, LONG_CHANNEL)(int a) { heard.push_back("long " + Number(a)); }
+    void ReceiveEcho(int LONG_ARGUMENT) { heard.push_back("echo " + Number(LONG_ARGUMENT)); }
+};
 
 int main() {
     Listener first("first"), second("second"), third("third");
@@ -80,5 +93,14 @@ int main() {
     oBroadcaster.BroadcastPing();
     oBroadcaster.BroadcastRecord(1, 2, 3.5, "four");
     CHECK(heard == Heard("ping", "ping", "1 2 3.5 four"));
+    heard.clear();
+
+    LongNamed long_named;
+    CHECK(oBroadcaster.Connect((LONG_CHANNEL *)&long_named) == 1);
+    CHECK(oBroadcaster.Connect((Echo *)&long_named) == 1);
+    CHECK(oBroadcaster.ChannelStatus((LONG_CHANNEL *)NULL) == 1);
+    oBroadcaster.NAMED(Broadcast, LONG_CHANNEL)(5);
+    oBroadcaster.BroadcastEcho(6);
+    CHECK(heard == Heard("long 5", "echo 6", NULL));
     return Finish();
 }

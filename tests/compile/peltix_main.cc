@@ -4,6 +4,13 @@
 #include "ROSTER.H"
 #include "check.h"
 
+// Names as long as a declaration's 1000 characters allow: a channel's of 970 characters, and an
+// argument's of 980 in the channel Echo.
+#define LONG_CHANNEL Channel_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_
+#define LONG_ARGUMENT argument_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghijklmnopqrstuvwxyz0123456789_abcdefghi
+#define PASTE(a, b) a##b
+#define NAMED(a, b) PASTE(a, b)
+
 class Handler : public Handle, public Stop {
 public:
     Handler(int id) : id_(id), request(0), stops(0) { body[0] = '\0'; }
@@ -33,6 +40,12 @@ public:
     long ServeSum(int a, int b, int c) { return a + b + c; }
     int filled;
     double value;
+};
+
+class LongNamed : public LONG_CHANNEL, public Echo {
+public:
+    int NAMED(Serve, LONG_CHANNEL)(int a) { return a + 1; }
+    int ServeEcho(int LONG_ARGUMENT) { return 2 * LONG_ARGUMENT; }
 };
 
 int main() {
@@ -73,5 +86,14 @@ int main() {
     CHECK(values[0] == 42 && table.filled == 1);
     CHECK(*((Peek *)oRoster.First((Peek *)NULL))->ServePeek() == 2.5);
     CHECK(((Sum *)oRoster.First((Sum *)NULL))->ServeSum(1, 2, 3) == 6);
+
+    LongNamed long_named;
+    CHECK(oRoster.Connect((LONG_CHANNEL *)&long_named) == 1);
+    CHECK(oRoster.Connect((Echo *)&long_named) == 1);
+    CHECK(oRoster.ChannelStatus((LONG_CHANNEL *)NULL) == 1);
+    op = oRoster.First((LONG_CHANNEL *)NULL);
+    CHECK(op == (LONG_CHANNEL *)&long_named);
+    CHECK(((LONG_CHANNEL *)op)->NAMED(Serve, LONG_CHANNEL)(1) == 2);
+    CHECK(((Echo *)oRoster.First((Echo *)NULL))->ServeEcho(4) == 8);
     return Finish();
 }

@@ -183,7 +183,17 @@ class SpecWriter {
     for (int k = 0; k < channels; ++k) spec.channels.push_back(MakeChannel(k));
     for (const Channel& c : spec.channels) spec.hazard = spec.hazard || c.refusable;
     if (Chance(6)) AddHazard(&spec);
-    for (const Channel& c : spec.channels) spec.text += Declaration(c);
+    for (Channel& c : spec.channels) {
+      std::string text = Declaration(c);
+      // Now and then a name of any length the declaration's 1000 characters leave room for,
+      // the line feed before it included.
+      if (!spec.hazard && Chance(8) && text.size() < 990) {
+        std::string tail = Letters(1 + Pick(static_cast<int>(990 - text.size())));
+        text.insert(text.find(c.name) + c.name.size(), tail);
+        c.name += tail;
+      }
+      spec.text += text;
+    }
     return spec;
   }
 
@@ -207,6 +217,12 @@ class SpecWriter {
     }
   }
   std::string MaybeBlank() { return Chance(3) ? Blank() : ""; }
+  // `n` letters, the alphabet over and over, to make a name longer.
+  static std::string Letters(int n) {
+    std::string letters;
+    for (int i = 0; i < n; ++i) letters += static_cast<char>('a' + i % 26);
+    return letters;
+  }
   std::string Spaced(const std::string& text) {
     std::string out;
     for (char c : text) out += c == ' ' ? Blank() : std::string(1, c);
@@ -224,6 +240,9 @@ class SpecWriter {
     // default values.
     bool roster = hub_ == Hub::kRoster;
     int defaults = roster && Chance(3) ? 1 + Pick(3) : 0;
+    // In a short list, now and then one name of up to 700 characters: what the rest of a
+    // declaration of four parameters leaves of its 1000.
+    int long_name = count <= 4 && Chance(8) ? Pick(count) : -1;
     for (int i = 0; i < count; ++i) {
       const ArgType* type = &kArgTypes[Pick(std::size(kArgTypes))];
       // dunmak and holva refuse a comma inside < >: now and then only, so that most pass.
@@ -232,6 +251,7 @@ class SpecWriter {
       }
       if (type->commaInAngles && !roster) c.refusable = true;
       std::string name = kArgWords[Pick(std::size(kArgWords))] + std::to_string(i);
+      if (i == long_name) name += Letters(1 + Pick(700));
       std::string spelled = Spaced(type->spelled);
       // A type alone, where it ends in a word: the parser takes that word for a name.
       std::size_t last = spelled.find_last_not_of(" \t\r\n");
