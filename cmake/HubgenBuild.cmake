@@ -38,6 +38,18 @@ function(hubgen_program target)
   hubgen_product(${target})
 endfunction()
 
+# The bounds of the tests' runs, in seconds, from tests/bounds.sh, their one home:
+# HUBGEN_RUN_SECONDS for a generator run, HUBGEN_CASE_SECONDS for a GoogleTest case, and the
+# others that file names.
+file(STRINGS ${PROJECT_SOURCE_DIR}/tests/bounds.sh hubgen_bounds REGEX "^HUBGEN_[A-Z_]+=[0-9]+$")
+foreach(bound IN LISTS hubgen_bounds)
+  string(REGEX MATCH "^([A-Z_]+)=([0-9]+)$" bound "${bound}")
+  set(${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+endforeach()
+if(NOT HUBGEN_RUN_SECONDS OR NOT HUBGEN_CASE_SECONDS)
+  message(FATAL_ERROR "tests/bounds.sh names no HUBGEN_RUN_SECONDS or HUBGEN_CASE_SECONDS")
+endif()
+
 # hubgen_test(<name> SOURCES <file>... LIBS <target>...)
 function(hubgen_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS")
@@ -49,7 +61,7 @@ function(hubgen_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120 RESOURCE_GROUPS "cores:1")
+                       PROPERTIES TIMEOUT ${HUBGEN_CASE_SECONDS} RESOURCE_GROUPS "cores:1")
 endfunction()
 
 # hubgen_write_layering(<file>): writes, for each room of the project (a top-level folder that

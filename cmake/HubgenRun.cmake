@@ -26,12 +26,19 @@ endif()
 
 file(MAKE_DIRECTORY "${STAGING}")
 file(WRITE "${STATUS}" "failed\n")
+# A bound in seconds on the run where the environment gives one as HUBGEN_RUN_SECONDS, as
+# hubgen's own tests do: a generator that hangs then fails the build instead of stopping it.
+set(bound)
+if("$ENV{HUBGEN_RUN_SECONDS}" MATCHES "^[1-9][0-9]*$")
+  set(bound TIMEOUT "$ENV{HUBGEN_RUN_SECONDS}")
+endif()
 execute_process(
   COMMAND "${GENERATOR}" "${SPEC}"
   WORKING_DIRECTORY "${STAGING}"
   OUTPUT_VARIABLE output
   ERROR_VARIABLE notes
-  RESULT_VARIABLE status)
+  RESULT_VARIABLE status
+  ${bound})
 if(NOT status EQUAL 0)
   # The message is the last line; the banner before it is left out.
   string(REGEX REPLACE "\n+$" "" output "${output}")

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Runs a program within bounds: at most 30 seconds, and at most 4 MiB of output, which goes to
-# OUTPUT (standard output and error together). A run that hits a bound fails, and a last line
-# of OUTPUT (also on standard error) says which bound it hit. With OUTPUT "-" the output goes
-# to a file of its own, and its last 64 KiB are shown on standard output once the run has
-# ended, so that a build tool or a test runner never holds more than that.
-# usage: bounded_run.sh OUTPUT|- COMMAND [ARGUMENT...]
+# Runs a program within bounds: the time of a program built from generated code, or with -g
+# that of a generator run (tests/bounds.sh), and at most 4 MiB of output, which goes to OUTPUT
+# (standard output and error together). A run that hits a bound fails, and a last line of
+# OUTPUT (also on standard error) says which bound it hit. With OUTPUT "-" the output goes to a
+# file of its own, and its last 64 KiB are shown on standard output once the run has ended, so
+# that a build tool or a test runner never holds more than that.
+# usage: bounded_run.sh [-g] OUTPUT|- COMMAND [ARGUMENT...]
 set -u
+. "$(dirname "$0")/bounds.sh"
+seconds=$HUBGEN_PROGRAM_SECONDS
+if [ "$1" = -g ]; then
+  seconds=$HUBGEN_RUN_SECONDS
+  shift
+fi
 output=$1
 shift
-seconds=30
 cap_kib=4096
 shown=""
 if [ "$output" = - ]; then

@@ -5,8 +5,7 @@
 # at most five blocks more; the reader itself takes no heap storage.
 # usage: memcheck.sh GENERATOR MAKE_LARGEST_SPEC
 set -euo pipefail
-# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
-ulimit -f 65536
+. "$(dirname "$0")/bounds.sh"
 generator=$1 make_spec=$2
 command -v valgrind > /dev/null || { echo "no valgrind here"; exit 77; }
 work=$(mktemp -d)
@@ -16,7 +15,7 @@ cd "$work"
 head -c 1000 largest.spec > one.spec  # its first declaration alone
 
 allocations() {
-  timeout 120 valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+  timeout "$HUBGEN_VALGRIND_SECONDS" valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
     "$generator" "$1" > "$1.out" 2> "$1.valgrind" || { cat "$1.out" "$1.valgrind"; exit 1; }
   grep -q "Completion" "$1.out" || { cat "$1.out"; exit 1; }
   grep -q "definitely lost: 0 bytes" "$1.valgrind" || grep -q "All heap blocks were freed" "$1.valgrind" ||

@@ -5,8 +5,7 @@
 # status 134 and a message on standard error.
 # usage: out_of_memory.sh GENERATOR MAKE_LARGEST_SPEC
 set -euo pipefail
-# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
-ulimit -f 65536
+. "$(dirname "$0")/bounds.sh"
 generator=$1 make_spec=$2
 command -v prlimit > /dev/null || { echo "no prlimit here"; exit 77; }
 work=$(mktemp -d)
@@ -14,22 +13,27 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$make_spec" largest.spec
 
-# Runs under a limit of $1 KiB; prints the status and leaves the output in out and err.
+# Runs under a limit of $1 KiB; sets `status` and leaves the output in out and err. A run that
+# hangs ends the test: under the next limit it would hang as well.
 run() {
-  local status=0
-  timeout 30 prlimit --as=$(($1 * 1024)) "$generator" largest.spec > out 2> err || status=$?
-  echo "$status"
+  status=0
+  timeout "$HUBGEN_RUN_SECONDS" prlimit --as=$(($1 * 1024)) "$generator" largest.spec > out 2> err ||
+    status=$?
+  if [ "$status" = 124 ]; then
+    echo "FAIL: bound hit: the run under $1 KiB ran past $HUBGEN_RUN_SECONDS s"
+    exit 1
+  fi
 }
 
 kib=1024
-while [ "$(run $kib)" != 0 ] && ! grep -q "Version 1.0" out; do
+while run $kib && [ "$status" != 0 ] && ! grep -q "Version 1.0" out; do
   kib=$((kib + 256))
   [ $kib -lt 65536 ] || { echo "FAIL: never started"; exit 1; }
 done
 kib=$((kib - 256))
 out_of_memory=0
 for ((;; kib += 8)); do
-  status=$(run $kib)
+  run $kib
   grep -q "Version 1.0" out || continue  # the loader itself failed: the program never ran
   [ -s err ] && { echo "FAIL at $kib KiB: standard error:"; cat err; exit 1; }
   [ "$status" = 0 ] && grep -q "Completion" out && break

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #endif
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -22,7 +24,28 @@ namespace hubgen {
 namespace {
 
 // The bounds of every run: a generator takes milliseconds, and writes a few megabytes at most.
-constexpr auto kTimeLimit = std::chrono::seconds(60);
+// The time limit is the tests' bound for a generator run (tests/bounds.sh).
+constexpr auto kTimeLimit = std::chrono::seconds(HUBGEN_RUN_SECONDS);
+
+// The test in which a run hit the time limit: its later runs are not made, so that a generator
+// that hangs costs each test one bound, not one a run.
+const ::testing::TestInfo* hung_in = nullptr;
+
+// True where this test's earlier run hit the bound; the result then says so.
+bool SkippedAfterAHang(const std::string& program, RunResult* result) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test == nullptr || test != hung_in) return false;
+  *result = {-1, "", "\nbound hit earlier in this test: " + program + " was not run again\n"};
+  return true;
+}
+
+// Fails the test where its run hit the time limit, and keeps its later runs from being made.
+void NoteTheHang(const std::string& program, RunResult* result) {
+  hung_in = ::testing::UnitTest::GetInstance()->current_test_info();
+  result->errors += "\nbound hit: " + program + " ran past the time limit of " +
+                    std::to_string(HUBGEN_RUN_SECONDS) + " s\n";
+  ADD_FAILURE() << program << " ran past the time limit of " << HUBGEN_RUN_SECONDS << " s";
+}
 
 #if defined(_WIN32)
 // An argument as the C runtime of the child splits its command line: in quotes, with the
@@ -69,6 +92,8 @@ constexpr rlim_t kFileSizeCap = 64 << 20;
 // Windows has no file-size limit to set: the tests that need one are not run there.
 RunResult RunIn(const std::string& directory, const std::string& program,
                 const std::vector<std::string>& args, long, const char* errorsTo) {
+  RunResult result;
+  if (SkippedAfterAHang(program, &result)) return result;
   TempDir capture;
   std::string out_path = capture / "stdout";
   std::string err_path = capture / "stderr";
@@ -93,7 +118,6 @@ RunResult RunIn(const std::string& directory, const std::string& program,
                                 nullptr, Wide(directory).c_str(), &startup, &process);
   CloseHandle(out);
   CloseHandle(err);
-  RunResult result;
   result.status = 127;
   bool killed = false;
   if (started) {
@@ -112,7 +136,7 @@ RunResult RunIn(const std::string& directory, const std::string& program,
   }
   result.output = WithLineFeeds(ReadFile(out_path));
   result.errors = errorsTo != nullptr ? "" : WithLineFeeds(ReadFile(err_path));
-  if (killed) result.errors += "\nbound hit: " + program + " ran past the time limit\n";
+  if (killed) NoteTheHang(program, &result);
   return result;
 }
 
@@ -133,6 +157,8 @@ TempDir::TempDir() {
 
 RunResult RunIn(const std::string& directory, const std::string& program,
                 const std::vector<std::string>& args, long fileSizeLimit, const char* errorsTo) {
+  RunResult result;
+  if (SkippedAfterAHang(program, &result)) return result;
   // Both outputs go to files, so a long output never blocks the child on a full pipe.
   TempDir capture;
   std::string out_path = capture / "stdout";
@@ -171,11 +197,10 @@ RunResult RunIn(const std::string& directory, const std::string& program,
     }
     usleep(pause);
   }
-  RunResult result;
   result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
   result.output = ReadFile(out_path);
   result.errors = errorsTo != nullptr ? "" : ReadFile(err_path);
-  if (killed) result.errors += "\nbound hit: " + program + " ran past the time limit\n";
+  if (killed) NoteTheHang(program, &result);
   return result;
 }
 

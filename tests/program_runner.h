@@ -14,8 +14,9 @@ struct RunResult {
 
 // Runs `program` with `args` in `directory` and collects what it prints. A `fileSizeLimit`
 // of 0 or more bytes is set as the child's limit on the size of a file it writes; otherwise
-// the limit is 64 MiB. A run past 60 s is killed, with status -1 and a line that says so at
-// the end of `errors`.
+// the limit is 64 MiB. A run past the tests' bound for a generator run (tests/bounds.sh) is
+// killed, with status -1 and a line that says so at the end of `errors`, and fails the test;
+// the test's later runs are then not made, and give status -1 and a line that says so.
 // Where `errorsTo` names a file, the child's standard error goes there instead of `errors`.
 RunResult RunIn(const std::string& directory, const std::string& program,
                 const std::vector<std::string>& args, long fileSizeLimit = -1,

@@ -7,8 +7,7 @@
 # usage: run.sh GENERATOR SPEC HUB_SOURCE HUB_HEADER TEST_PROGRAM COMPILER STANDARD INCLUDE_DIR
 #               [EMULATOR]
 set -eu
-# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
-ulimit -f 65536
+. "$(dirname "$0")/../bounds.sh"
 # COMPILER may carry flags of its own after the command ("g++ -static").
 generator=$1 spec=$2 hub=$3 header=$4 program=$5 standard=$7 include=$8
 read -r -a compiler <<< "$6"
@@ -17,7 +16,7 @@ bounded=$(cd "$(dirname "$0")/.." && pwd)/bounded_run.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-"$bounded" generator.out "$generator" "$spec" || { cat generator.out; exit 1; }
+"$bounded" -g generator.out "$generator" "$spec" || { cat generator.out; exit 1; }
 flags=(-std="$standard" -Wall -Wextra -Werror -I. -I"$include")
 for first in CHNNLDEF.H "$header"; do
   printf '#include "%s"\n' "$first" > "first_$first.cc"

@@ -16,8 +16,7 @@
 #   SPEC: a specification, or a program that writes one to the file named by its argument
 #   FILE: the four output files
 set -euo pipefail
-# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
-ulimit -f 65536
+. "$(dirname "$0")/../bounds.sh"
 generator=$1 library=$2 spec=$3
 shift 3
 files=("$@")
@@ -35,10 +34,11 @@ earlier_files() {
 # The complete files of an unfaulted run, and every call it makes: over earlier files, and in
 # an empty folder, where the calls that open a file are others.
 earlier_files reference
-(cd reference && HUBGEN_FAULT_LOG=../calls LD_PRELOAD=$library timeout 30 "$generator" \
+(cd reference && HUBGEN_FAULT_LOG=../calls LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" \
    ../input.spec > ../reference.out)
+# A run that hangs here would hang in every faulted run: the test ends at the first.
 grep -q "Completion" reference.out || { echo "FAIL: the unfaulted run did not complete"; exit 1; }
-(cd fresh && HUBGEN_FAULT_LOG=../calls-fresh LD_PRELOAD=$library timeout 30 "$generator" \
+(cd fresh && HUBGEN_FAULT_LOG=../calls-fresh LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" \
    ../input.spec > ../fresh.out)
 cmp -s fresh.out reference.out || { echo "FAIL: the run in an empty folder differs"; exit 1; }
 allocs=$(grep -c '^alloc' calls || true)
@@ -89,7 +89,7 @@ check() {
   mkdir "$dir"
   earlier_files "$dir"
   (cd "$dir" && HUBGEN_FAULT="$kind $n" HUBGEN_FAULT_ERRNO=${error#-} LD_PRELOAD=$library \
-     timeout 10 "$generator" ../input.spec > out 2> err) || status=$?
+     timeout "$HUBGEN_RUN_SECONDS" "$generator" ../input.spec > out 2> err) || status=$?
   local want last
   want=$(expected_line "$kind" "$call" "$path" "$error")
   if [ -s "$dir/err" ]; then echo "FAIL ($fault): standard error: $(cat "$dir/err")"; return; fi
@@ -127,7 +127,7 @@ check_fresh() {
   name=$(basename "$path")
   local fault="io $n ($call $path in an empty folder)"
   mkdir "$dir"
-  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout 10 "$generator" \
+  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" \
      ../input.spec > out 2> err) || status=$?
   if [ $status != 1 ]; then echo "FAIL ($fault): status $status"; return; fi
   local last
@@ -154,7 +154,7 @@ closed_streams() {
   local dir=closed-good n f i=0
   mkdir "$dir"
   earlier_files "$dir"
-  (cd "$dir" && LD_PRELOAD=$library timeout 10 "$generator" ../input.spec <&- >&- 2>&-) || true
+  (cd "$dir" && LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" ../input.spec <&- >&- 2>&-) || true
   for f in "${files[@]}"; do
     cmp -s "$dir/$f" "reference/$f" || echo "FAIL (streams closed): $f incomplete after success"
   done
@@ -164,7 +164,7 @@ closed_streams() {
   dir=closed-faulted
   mkdir "$dir"
   earlier_files "$dir"
-  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout 10 "$generator" \
+  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" \
      ../input.spec <&- >&- 2>&-) || true
   for f in "${files[@]}"; do
     if [ $i = 0 ]; then

@@ -540,15 +540,21 @@ struct Options {
 };
 
 // Runs one specification; returns "" when it passed, otherwise what went wrong.
-std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bool* accepted) {
+// Sets `hung` where the generator ran past its bound.
+std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bool* accepted,
+                   bool* hung) {
   Spec spec = SpecWriter(o.hub, seed).Write();
   fs::create_directories(dir);
   WriteAll(dir / "input.spec", spec.text);
   std::string run =
-      "cd '" + dir.string() + "' && '" BOUNDED_RUN "' run.out '" + o.generator + "' input.spec";
+      "cd '" + dir.string() + "' && '" BOUNDED_RUN "' -g run.out '" + o.generator + "' input.spec";
   if (std::system(run.c_str()) == -1) return "could not run " + o.generator;
   // The run's last line before any notes, which follow an error on standard error.
   std::string output = ReadAll(dir / "run.out");
+  if (output.find("\nbound hit: ") != std::string::npos) {
+    *hung = true;
+    return output.substr(output.find("bound hit: "));
+  }
   // A Windows generator under an emulator ends its lines in CR LF.
   output.erase(std::remove(output.begin(), output.end(), '\r'), output.end());
   std::size_t notes = output.find(": note: ");
@@ -625,13 +631,16 @@ int main(int argc, char** argv) {
 
   std::atomic<int> next{0}, accepted{0}, failed{0};
   std::mutex print;
-  // A fault that every specification meets is shown by the first few: the rest are not run.
+  // A fault that every specification meets is shown by the first few, and a generator that
+  // hangs by the first run that hits its bound: the rest are not run.
   constexpr int kFailuresShown = 3;
+  std::atomic<bool> hung{false};
   auto worker = [&] {
-    for (int i; failed < kFailuresShown && (i = next++) < count;) {
+    for (int i; failed < kFailuresShown && !hung && (i = next++) < count;) {
       fs::path dir = o.work / ("spec" + std::to_string(i));
-      bool ok = false;
-      std::string problem = RunOne(o, seed + static_cast<std::uint32_t>(i), dir, &ok);
+      bool ok = false, hang = false;
+      std::string problem = RunOne(o, seed + static_cast<std::uint32_t>(i), dir, &ok, &hang);
+      if (hang) hung = true;
       if (ok) ++accepted;
       if (problem.empty()) {
         fs::remove_all(dir);
@@ -650,7 +659,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
   for (std::thread& t : pool) t.join();
-  if (failed >= kFailuresShown) std::cout << "stopped after " << failed << " faults\n";
+  if (failed >= kFailuresShown || hung) std::cout << "stopped after " << failed << " faults\n";
   int ran = std::min(next.load(), count);
   std::cout << accepted << " accepted and compiled, " << ran - accepted << " refused, " << failed
             << " with a fault\n";

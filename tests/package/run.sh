@@ -2,8 +2,8 @@
 # Using the generators from a CMake build, as a user would.
 # usage: run.sh SCENARIO HUBGEN_BUILD_DIR HUBGEN_SOURCE_DIR
 set -euo pipefail
-# No file this test writes grows past 64 MiB, whatever a planted fault makes a program do.
-ulimit -f 65536
+# The bounds of the runs: the generators' runs inside the builds through HUBGEN_RUN_SECONDS.
+. "$(dirname "$0")/../bounds.sh"
 scenario=$1 build=$2 source=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -126,7 +126,7 @@ case $scenario in
     [ "$copies" = 1 ] || fail "CHANNEL.H installed $copies times"
     cp -r "$work/prefix/share/doc/hubgen/examples" "$work/examples"
     build_examples "$work/b"
-    ctest --test-dir "$work/b" --output-on-failure --timeout 30
+    ctest --test-dir "$work/b" --output-on-failure --timeout "$HUBGEN_PROGRAM_SECONDS"
     ;;
 
   add_subdirectory)
@@ -149,7 +149,7 @@ CMAKE
     cmake -S "$work/super" -B "$work/b" -DHUBGEN_EXAMPLE_LAUNCHER="$bounded;-" \
           > "$work/configure.log"
     cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    ctest --test-dir "$work/b" --output-on-failure --timeout 30
+    ctest --test-dir "$work/b" --output-on-failure --timeout "$HUBGEN_PROGRAM_SECONDS"
     cmake --install "$work/b" --prefix "$work/prefix" > "$work/install.log"
     installed=$(cd "$work/prefix" && find . -type f | sort)
     [ "$installed" = "./bin/app" ] || fail "installed more than the application: $installed"

@@ -6,7 +6,7 @@
 # lines are compared with theirs too.
 # usage: crlf_test.sh EMULATOR SOURCE_DIR HOST_BIN GENERATOR=EXE:EXAMPLE...
 set -euo pipefail
-ulimit -f 65536
+. "$(dirname "$0")/../bounds.sh"
 emulator=$1 source=$2 host_bin=$3
 shift 3
 first_program=${1%%:*}
@@ -19,7 +19,7 @@ crlf() { sed 's/$/\r/' "$1"; }
 # Runs EXE on SPEC in folder DIR, bounded; standard output goes to DIR/out.
 run() {
   local exe=$1 dir=$2 spec=$3
-  (cd "$dir" && timeout 60 "$emulator" "$exe" "$spec" > out 2> /dev/null) || true
+  (cd "$dir" && timeout "$HUBGEN_RUN_SECONDS" "$emulator" "$exe" "$spec" > out 2> /dev/null) || true
 }
 
 # The console lines of a run, as Linux prints them with LF: the banner and the LINE.

@@ -5,7 +5,7 @@
 # usage: generated_test.sh SOURCE_DIR GENERATOR HOST_GENERATOR HUB_SOURCE HUB_HEADER
 #                          CROSS_COMPILER EMULATOR COUNT
 set -euo pipefail
-ulimit -f 65536
+. "$(dirname "$0")/../bounds.sh"
 source=$1 generator=$2 host_generator=$3 hub=$4 header=$5 compiler=$6 emulator=$7 count=$8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,7 +5,7 @@
 # under the emulator.
 # usage: zip_consumer_test.sh BUILD_DIR EMULATOR TOOLCHAIN_FILE
 set -euo pipefail
-ulimit -f 65536
+. "$(dirname "$0")/../bounds.sh"
 build=$1 emulator=$2 toolchain=$3
 base=$(mktemp -d)
 trap 'rm -rf "$base"' EXIT
@@ -57,6 +57,6 @@ cmake -S "$work/app" -B "$work/b" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -Dhubgen_DIR="$root/lib/cmake/hubgen" -DHUBGEN_DUNMAK_EXECUTABLE="$work/host-dunmak" \
       > "$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configure"; }
 cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
-out=$(timeout 60 "$emulator" "$work/b/app.exe" 2> /dev/null | tr -d '\r')
+out=$(timeout "$HUBGEN_PROGRAM_SECONDS" "$emulator" "$work/b/app.exe" 2> /dev/null | tr -d '\r')
 [ "$out" = 9 ] || fail "the application printed '$out', not 9"
 echo "the .zip works from where it was unpacked"
