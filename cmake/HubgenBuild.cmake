@@ -46,8 +46,14 @@ foreach(bound IN LISTS hubgen_bounds)
   string(REGEX MATCH "^([A-Z_]+)=([0-9]+)$" bound "${bound}")
   set(${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
 endforeach()
-if(NOT HUBGEN_RUN_SECONDS OR NOT HUBGEN_CASE_SECONDS)
-  message(FATAL_ERROR "tests/bounds.sh names no HUBGEN_RUN_SECONDS or HUBGEN_CASE_SECONDS")
+if(NOT HUBGEN_RUN_SECONDS OR NOT HUBGEN_CASE_SECONDS OR NOT HUBGEN_EMULATED_FACTOR)
+  message(FATAL_ERROR "tests/bounds.sh lacks HUBGEN_RUN_SECONDS, HUBGEN_CASE_SECONDS or "
+                      "HUBGEN_EMULATED_FACTOR")
+endif()
+# Under an emulator a case, and a generator run it starts, may take that many times longer.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  math(EXPR HUBGEN_CASE_SECONDS "${HUBGEN_CASE_SECONDS} * ${HUBGEN_EMULATED_FACTOR}")
+  math(EXPR HUBGEN_RUN_SECONDS "${HUBGEN_RUN_SECONDS} * ${HUBGEN_EMULATED_FACTOR}")
 endif()
 
 # hubgen_test(<name> SOURCES <file>... LIBS <target>...)

@@ -6,16 +6,20 @@
 # One generator run. The largest specification takes milliseconds, a few hundred under the
 # sanitizers, wine or an emulator.
 HUBGEN_RUN_SECONDS=5
-# One generator run under valgrind, which runs it some fifty times slower.
-HUBGEN_VALGRIND_SECONDS=60
+# One generator run under valgrind, which runs it some fifty times slower: under two seconds.
+HUBGEN_VALGRIND_SECONDS=20
 # One program built from generated code: a test client or an example application.
 HUBGEN_PROGRAM_SECONDS=30
 # One GoogleTest case, a process of its own; the slowest takes a second under the sanitizers.
-HUBGEN_CASE_SECONDS=20
+HUBGEN_CASE_SECONDS=10
+# How many times longer a GoogleTest case and a generator run started from one may take where
+# the tests run under an emulator (wine): the slowest case takes ten seconds there.
+HUBGEN_EMULATED_FACTOR=3
 
 # No file a test writes grows past 64 MiB (in KiB, as ulimit takes it), whatever a planted fault
 # makes a program do.
 HUBGEN_FILE_KIB=65536
 ulimit -f "$HUBGEN_FILE_KIB"
 
-export HUBGEN_RUN_SECONDS HUBGEN_VALGRIND_SECONDS HUBGEN_PROGRAM_SECONDS HUBGEN_CASE_SECONDS
+export HUBGEN_RUN_SECONDS HUBGEN_VALGRIND_SECONDS HUBGEN_PROGRAM_SECONDS HUBGEN_CASE_SECONDS \
+  HUBGEN_EMULATED_FACTOR

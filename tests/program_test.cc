@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -151,12 +152,12 @@ TEST_P(ProgramTest, ReaderGoneIsAWriteError) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(fcntl(fd, F_SETFL, 0), 0);  // reads that wait for bytes
   // Takes the first ten bytes and leaves; the file is far larger than the pipe holds, so the
-  // program is still writing then.
-  std::thread reader([fd] {
+  // program is still writing then. It gives up once the run has ended without them.
+  std::atomic<bool> ran{false};
+  std::thread reader([fd, &ran] {
     char bytes[10];
     std::size_t got = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (got < sizeof bytes && std::chrono::steady_clock::now() < deadline) {
+    while (got < sizeof bytes && !ran) {
       ssize_t n = read(fd, bytes + got, sizeof bytes - got);
       if (n > 0) got += static_cast<std::size_t>(n);
       if (n <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -164,6 +165,7 @@ TEST_P(ProgramTest, ReaderGoneIsAWriteError) {
     close(fd);
   });
   RunResult result = Run({"largest.spec"});
+  ran = true;
   reader.join();
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Unable to write CHNNLDEF.H.\n");
   EXPECT_EQ(result.errors, "");

@@ -53,7 +53,7 @@ for pair in "$@"; do
   mkdir "$work/$generator-example-linux" "$work/$generator-example"
   cp "$source/examples/$example" "$work/$generator-example-linux/input.spec"
   cp "$source/examples/$example" "$work/$generator-example/input.spec"
-  (cd "$work/$generator-example-linux" && "$host_bin/$generator" input.spec > out)
+  (cd "$work/$generator-example-linux" && timeout "$HUBGEN_RUN_SECONDS" "$host_bin/$generator" input.spec > out)
   run "$exe" "$work/$generator-example" input.spec
   for file in "$work/$generator-example-linux"/*; do
     [ "$(basename "$file")" = input.spec ] && continue
