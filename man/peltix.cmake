@@ -60,7 +60,12 @@ and
 is a name, as
 .B char8_t
 in
-.BR "(char *char8_t)" .
+.BR "(char *char8_t)" ,
+and so is
+.B char8_t
+after a type, as in
+.BR "(int char8_t)" :
+a name before C++20 and a type since.
 .TP
 .B "Invalid argument name."
 a name a parameter declares is a C++ keyword, as in
@@ -77,10 +82,28 @@ a parameter of type
 .B long
 or
 .B "unsigned long"
-has a default written as an integer literal outside the range the type has in 32 bits, its
-width on Windows, where the server would receive another value; a negative default for
+has a default written as an integer literal (any base, digit separators, any suffix, and any
+signs and parentheses around it) that gives it another value where
+.B long
+has 32 bits, as on Windows, than where it has 64, worked out as C++ does; a negative default
+for
 .B "unsigned long"
+whose magnitude fits in 32 bits, as
+.BR -1 ,
 is taken as meant.
+.TP
+.B "A default's = can't follow *, & or > directly"
+a default's
+.B =
+stands right after
+.BR * ", " &
+or
+.BR > ,
+as in
+.BR "(const char *= nullptr)" ,
+which C++ reads as the operator
+.BR *= :
+write a blank between them.
 .PP
 The roster hub passes no arguments on, so a parameter may be a type alone or carry a default
 value. The parser's own checks still hold: every parameter but a sole one ends in a name

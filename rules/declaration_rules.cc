@@ -99,30 +99,69 @@ std::string_view InnerText(const char* parameterText) {
   return StripBlanks(inner.substr(1, inner.size() - 2));
 }
 
-// True when `text` holds "//" or "/*" outside its string and character literals, whose
-// backslash escapes are stepped over. A ' inside a number separates its digits ("1'000").
-bool HoldsComment(const char* text) {
-  if (std::strchr(text, '/') == nullptr) return false;  // most lists hold none
-  char quote = '\0';                                    // the quote of the literal the scan is in
+// Whether the R at `r` in `text`, before a '"', begins a raw string: alone, or after the
+// encoding prefix u8, u, U or L, where no identifier goes on before it.
+bool BeginsRawString(const char* text, const char* r) {
+  const char* start = r;
+  if (start - text >= 2 && start[-2] == 'u' && start[-1] == '8') {
+    start -= 2;
+  } else if (start > text && (start[-1] == 'u' || start[-1] == 'U' || start[-1] == 'L')) {
+    start -= 1;
+  }
+  return start == text || !IsIdentifierChar(start[-1]);
+}
+
+// Steps through `text` as C++ reads its string and character literals: their backslash escapes
+// stepped over, a ' inside a number separating its digits ("1'000"), and R"d(...)d" a raw
+// string, which may hold line ends. Calls `outside` with each character outside the literals
+// until it returns true, and returns that character; the text's NUL where it never does; null
+// where a literal has no end, or, but for a raw string, ends on a later line.
+template <typename Outside>
+const char* ScanLiterals(const char* text, Outside outside) {
   bool number = false;
   for (const char* c = text; *c != '\0'; ++c) {
-    if (quote != '\0') {
-      if (*c == '\\' && c[1] != '\0') {
-        ++c;
-      } else if (*c == quote) {
-        quote = '\0';
+    if (number && (IsIdentifierChar(*c) || *c == '\'' || *c == '.')) continue;
+    number = IsDigit(*c) && (c == text || !IsIdentifierChar(c[-1]));
+    if (*c == '"' && c > text && c[-1] == 'R' && BeginsRawString(text, c - 1)) {
+      // R"delimiter( ... )delimiter"
+      const char* delimiter = c + 1;
+      const char* open = std::strchr(delimiter, '(');
+      if (open == nullptr) return nullptr;
+      std::size_t n = static_cast<std::size_t>(open - delimiter);
+      const char* close = open + 1;
+      while ((close = std::strchr(close, ')')) != nullptr &&
+             (std::strncmp(close + 1, delimiter, n) != 0 || close[1 + n] != '"')) {
+        ++close;
+      }
+      if (close == nullptr) return nullptr;
+      c = close + 1 + n;
+      continue;
+    }
+    if (*c == '"' || *c == '\'') {
+      const char quote = *c;
+      for (++c; *c != quote; ++c) {
+        if (*c == '\0' || *c == '\n') return nullptr;
+        if (*c == '\\' && c[1] != '\0') ++c;
       }
       continue;
     }
-    if (number && (IsIdentifierChar(*c) || *c == '\'' || *c == '.')) continue;
-    number = IsDigit(*c) && (c == text || !IsIdentifierChar(c[-1]));
-    if (*c == '"' || *c == '\'') {
-      quote = *c;
-    } else if (*c == '/' && (c[1] == '/' || c[1] == '*')) {
-      return true;
-    }
+    if (outside(c)) return c;
   }
-  return false;
+  return text + std::strlen(text);
+}
+
+// True when `text` holds "//" or "/*" outside its string and character literals.
+bool HoldsComment(const char* text) {
+  if (std::strchr(text, '/') == nullptr) return false;  // most lists hold none
+  const char* found =
+      ScanLiterals(text, [](const char* c) { return *c == '/' && (c[1] == '/' || c[1] == '*'); });
+  return found != nullptr && *found != '\0';
+}
+
+// True when a string or character literal of `text` has no end on its line.
+bool HoldsOpenLiteral(const char* text) {
+  if (std::strpbrk(text, "\"'") == nullptr) return false;  // most lists hold none
+  return ScanLiterals(text, [](const char*) { return false; }) == nullptr;
 }
 
 // Ends the run with "NAME TEXT" for a name that stands inside a longer text.
@@ -245,62 +284,150 @@ std::optional<bool> LongType(std::string_view type) {
   return isUnsigned;
 }
 
-// Whether `s` is what may end an integer literal: nothing, u, l or ll (both of one case), u
-// before or after the l.
-bool IsIntegerSuffix(std::string_view s) {
-  auto take_u = [&s] {
-    bool taken = !s.empty() && (s[0] == 'u' || s[0] == 'U');
-    if (taken) s.remove_prefix(1);
-    return taken;
-  };
-  auto take_l = [&s] {
-    std::size_t n = s.substr(0, 2) == "ll" || s.substr(0, 2) == "LL" ? 2
-                    : !s.empty() && (s[0] == 'l' || s[0] == 'L')     ? 1
-                                                                     : 0;
-    s.remove_prefix(n);
-    return n != 0;
-  };
-  if (take_u()) {
-    take_l();
-  } else if (take_l()) {
-    take_u();
-  }
-  return s.empty();
-}
+// An integer literal as C++ reads it: its value, whether it is decimal, and what its suffix
+// asks of its type.
+struct IntegerLiteral {
+  std::uint64_t value;
+  bool decimal;
+  bool unsignedSuffix;  // u
+  int longs;            // 0, 1 for l, 2 for ll
+  bool tooLarge;        // past what 64 bits hold: no compiler takes it
+};
 
-// Whether `text`, a default value, is an integer literal (decimal, octal or hex, with an
-// optional sign and u and l suffixes) that lies outside the range a long or, where
-// `isUnsigned`, an unsigned long has in 32 bits. A negative value for an unsigned long is
-// taken as written: it means the largest values, as users mean it.
-bool IsWideLongDefault(std::string_view text, bool isUnsigned) {
+// Reads `text` as an integer literal: decimal, octal, hex or binary digits, with ' between two
+// digits, and a suffix of u, l or ll (both l of one case), u before or after the l. Nullopt for
+// anything else.
+std::optional<IntegerLiteral> ReadIntegerLiteral(std::string_view text) {
+  IntegerLiteral literal{0, true, false, 0, false};
   std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  while (i < text.size() && IsSourceBlank(text[i])) ++i;
-  int base = 10;
-  if (text.size() - i > 2 && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+  unsigned base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     base = 16;
-    i += 2;
-  } else if (text.size() - i > 1 && text[i] == '0') {
+    i = 2;
+  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+    base = 2;
+    i = 2;
+  } else if (text.size() > 1 && text[0] == '0' && IsDigit(text[1])) {
     base = 8;
   }
-  std::uint64_t value = 0;
-  bool overflow = false;
-  std::size_t digits = i;
+  literal.decimal = base == 10;
+  std::size_t digits = 0;
   for (; i < text.size(); ++i) {
     char c = text[i];
-    int digit = IsDigit(c)               ? c - '0'
-                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                         : 99;
+    if (c == '\'' && digits > 0 && i + 1 < text.size() && text[i + 1] != '\'') continue;
+    unsigned digit = IsDigit(c)               ? static_cast<unsigned>(c - '0')
+                     : (c >= 'a' && c <= 'f') ? static_cast<unsigned>(c - 'a' + 10)
+                     : (c >= 'A' && c <= 'F') ? static_cast<unsigned>(c - 'A' + 10)
+                                              : 99;
     if (digit >= base) break;
-    overflow = overflow || value > (std::uint64_t{1} << 40);
-    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    literal.tooLarge = literal.tooLarge || literal.value > (UINT64_MAX - digit) / base;
+    literal.value = literal.value * base + digit;
+    ++digits;
   }
-  if (i == digits) return false;
-  if (!IsIntegerSuffix(text.substr(i))) return false;
-  if (isUnsigned) return !negative && (overflow || value > 4294967295u);
-  return overflow || value > (negative ? 2147483648u : 2147483647u);
+  if (digits == 0 || text[i - 1] == '\'') return std::nullopt;
+  std::string_view suffix = text.substr(i);
+  auto take_u = [&] {
+    bool taken = !suffix.empty() && (suffix[0] == 'u' || suffix[0] == 'U');
+    if (taken) suffix.remove_prefix(1);
+    return taken;
+  };
+  auto take_l = [&] {
+    int n = suffix.substr(0, 2) == "ll" || suffix.substr(0, 2) == "LL"  ? 2
+            : !suffix.empty() && (suffix[0] == 'l' || suffix[0] == 'L') ? 1
+                                                                        : 0;
+    suffix.remove_prefix(static_cast<std::size_t>(n));
+    return n;
+  };
+  if ((literal.unsignedSuffix = take_u())) {
+    literal.longs = take_l();
+  } else if ((literal.longs = take_l()) != 0) {
+    literal.unsignedSuffix = take_u();
+  }
+  if (!suffix.empty()) return std::nullopt;
+  return literal;
+}
+
+// An integer type: its width in bits, and whether it is signed.
+struct IntegerType {
+  int bits;
+  bool isSigned;
+};
+
+// The value a parameter of type long, or unsigned long where `isUnsigned`, receives as its
+// default where long has `longBits` bits: `literal` takes the first type of the standard's
+// list for it that holds its value (int has 32 bits, long long 64), each of `negations` minus
+// signs applies in that type, and the result converts to the parameter's type. Nullopt where no
+// type of the list holds the value, which no compiler takes. Two's complement throughout, as
+// every compiler here has it; the result is the value's bits, sign-extended for a long.
+std::optional<std::int64_t> Received(const IntegerLiteral& literal, int negations,
+                                     bool isUnsigned, int longBits) {
+  const IntegerType kInt{32, true}, kUnsignedInt{32, false}, kLong{longBits, true},
+      kUnsignedLong{longBits, false}, kLongLong{64, true}, kUnsignedLongLong{64, false};
+  IntegerType list[6];
+  int n = 0;
+  auto add = [&](IntegerType type, bool fits) {
+    if (fits) list[n++] = type;
+  };
+  bool u = literal.unsignedSuffix, others = !literal.decimal;
+  add(kInt, !u && literal.longs == 0);
+  add(kUnsignedInt, literal.longs == 0 && (u || others));
+  add(kLong, !u && literal.longs <= 1);
+  add(kUnsignedLong, literal.longs <= 1 && (u || others));
+  add(kLongLong, !u);
+  add(kUnsignedLongLong, u || others);
+  for (int i = 0; i < n; ++i) {
+    IntegerType type = list[i];
+    int valueBits = type.isSigned ? type.bits - 1 : type.bits;
+    if (valueBits < 64 && literal.value >> valueBits != 0) continue;
+    // The value's bits in its type, negated there; then as many of them as the parameter has.
+    std::uint64_t typeMask = type.bits == 64 ? UINT64_MAX : (std::uint64_t{1} << type.bits) - 1;
+    std::uint64_t bits = literal.value;
+    if (negations % 2 != 0) bits = (~bits + 1) & typeMask;
+    // Widening a signed type repeats its sign bit.
+    if (type.isSigned && type.bits < 64 && (bits >> (type.bits - 1)) != 0) bits |= ~typeMask;
+    std::uint64_t longMask = longBits == 64 ? UINT64_MAX : (std::uint64_t{1} << longBits) - 1;
+    bits &= longMask;
+    if (!isUnsigned && longBits < 64 && (bits >> (longBits - 1)) != 0) bits |= ~longMask;
+    return static_cast<std::int64_t>(bits);
+  }
+  return std::nullopt;
+}
+
+// Whether `text`, the default value of a long or, where `isUnsigned`, an unsigned long, is an
+// integer literal, with any number of '+', '-' and parentheses around it, that gives the
+// parameter another value where long has 32 bits (Windows) than where it has 64 (Linux), or
+// that no compiler takes. A negative value for an unsigned long whose magnitude fits in 32 bits
+// is taken as written: it means the largest values, as users mean it. A default that is no
+// such literal is the user's own.
+bool IsWideLongDefault(std::string_view text, bool isUnsigned) {
+  int negations = 0, open = 0;
+  char previous = '\0';
+  std::size_t i = 0;
+  for (; i < text.size() && !IsDigit(text[i]); ++i) {
+    char c = text[i];
+    if (IsSourceBlank(c)) {
+      previous = '\0';
+      continue;
+    }
+    // "--" and "++" are the operators that change a variable: no literal's sign.
+    if ((c != '+' && c != '-' && c != '(') || (c != '(' && c == previous)) return false;
+    negations += c == '-';
+    open += c == '(';
+    previous = c;
+  }
+  std::size_t end = text.size();
+  for (; end > i && (text[end - 1] == ')' || IsSourceBlank(text[end - 1])); --end) {
+    open -= text[end - 1] == ')';
+  }
+  if (open != 0) return false;
+  std::optional<IntegerLiteral> literal = ReadIntegerLiteral(text.substr(i, end - i));
+  if (!literal) return false;
+  if (literal->tooLarge) return true;
+  std::optional<std::int64_t> linux64 = Received(*literal, negations, isUnsigned, 64);
+  std::optional<std::int64_t> windows32 = Received(*literal, negations, isUnsigned, 32);
+  if (!linux64 || !windows32) return true;
+  if (isUnsigned && negations % 2 != 0 && literal->value <= 0xFFFFFFFFu) return false;
+  return *linux64 != *windows32;
 }
 
 // The rules, in the README's words.
@@ -311,6 +438,10 @@ void RefuseNulCharacter(const Declaration& d) {
 
 void RefuseUnreadableBytes(const Declaration& d) {
   if (Parameters(d).holdsUnreadableByte) SyntaxErrorAt(d.at, message::kUnreadableByte);
+}
+
+void RefuseOpenLiterals(const Declaration& d) {
+  if (HoldsOpenLiteral(Newest(d).parameterText)) SyntaxErrorAt(d.at, message::kOpenLiteral);
 }
 
 void RefuseUnbalancedParentheses(const Declaration& d) {
@@ -427,13 +558,15 @@ void RefuseInvalidArgumentNames(const Declaration& d) {
 // The name a parameter declares, as the roster hub's interface class reads it: the word before
 // its default value, or at its end, where a type stands before it; empty where it declares
 // none, as in "(unsigned int)" or "(std::string)". Right after '*', '&' or '>' a word is the
-// name whatever it is, "const" and "volatile" aside: "(char *char8_t)" declares char8_t.
+// name whatever it is, "const" and "volatile" aside: "(char *char8_t)" declares char8_t. So is
+// char8_t after a type, a name before C++20 and a type since: "(int char8_t)".
 // `text` is the whole parameter, `name` the word and `bits` its word bits.
 inline std::string_view DeclaredName(std::string_view text, std::string_view name, unsigned bits) {
   if (name.empty()) return {};
   std::string_view before = TextBefore(text, name);
   // Every word that ends a type is a keyword.
-  if ((bits & word::kKeyword) && IsOneOf(name, kTypeEndings)) {
+  bool nameBeforeCpp20 = name == "char8_t" && IsTypeBefore(before);
+  if ((bits & word::kKeyword) && IsOneOf(name, kTypeEndings) && !nameBeforeCpp20) {
     std::string_view type = StripBlanks(before);
     char last = type.empty() ? ' ' : type.back();
     bool afterDeclarator = last == '*' || last == '&' || last == '>';
@@ -455,6 +588,20 @@ inline std::string_view SourceDeclared(const Parameter& p) {
   const char* first = end;
   while (first > begin && IsIdentifierChar(first[-1])) --first;
   return std::string_view(first, static_cast<std::size_t>(end - first));
+}
+
+// Whether the '=' of `p`'s default value stands right after '*', '&' or '>', so that C++ reads
+// the two as one operator: "*=", "&=", ">=", ">>=". "&&=" is "&&" and "=", the default of an
+// rvalue reference. Where no name stands before the '=', the parser's `declared` is an empty
+// view at the last character before it that is no blank.
+inline bool JoinsOperator(const Parameter& p) {
+  if (!p.declared.empty()) return false;
+  const char* last = p.declared.data();
+  if (last[1] != '=') return false;
+  if (*last == '*' || *last == '>') return true;
+  int ampersands = 0;
+  for (const char* c = last; c >= p.text.data() && *c == '&'; --c) ++ampersands;
+  return ampersands % 2 != 0;
 }
 
 // Joins the parser's parameters into those C++ reads, where a comma inside < > divides none,
@@ -492,6 +639,7 @@ void KnowDeclaredNames(Declaration* d) {
     d->cppText[k] = text;
     d->declared[k] = DeclaredName(text, declared, bits);
     d->declaredDefault[k] = HasDefault(p);
+    d->defaultJoinsOperator[k] = HasDefault(p) && JoinsOperator(p);
     first = last + 1;
   }
   d->cppCount = k;
@@ -546,6 +694,13 @@ void RefuseDefaultsBeforeOthers(const Declaration& d) {
   }
 }
 
+void RefuseDefaultsJoinedToOperators(const Declaration& d) {
+  if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
+  for (int i = 0; i < d.cppCount; ++i) {
+    if (d.defaultJoinsOperator[i]) SyntaxErrorAt(d.at, message::kDefaultJoinsOperator);
+  }
+}
+
 void RefuseWideLongDefaults(const Declaration& d) {
   if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
   for (int i = 0; i < d.cppCount; ++i) {
@@ -574,6 +729,7 @@ constexpr unsigned kPassing = kDunmak | kHolva;
 const Rule kRules[] = {
     {"9",     kAll,     RefuseNulCharacter,           message::kNulInParameters},
     {"25",    kAll,     RefuseUnreadableBytes,        message::kUnreadableByte},
+    {"27",    kAll,     RefuseOpenLiterals,           message::kOpenLiteral},
     {"22",    kAll,     RefuseUnbalancedParentheses,  message::kUnbalancedParentheses},
     {"1",     kDunmak,  RefuseReferenceReturn,        message::kReferenceReturn},
     {"2",     kPeltix,  RefuseVoidReference,          message::kVoidReference},
@@ -594,6 +750,7 @@ const Rule kRules[] = {
     {"17",    kDunmak,  RefuseUnreturnableDefault,    message::kUnreturnableDefault},
     {"20",    kPeltix,  RefuseDefaultsBeforeOthers,   message::kDefaultsMustComeLast},
     {"24",    kPeltix,  RefuseWideLongDefaults,        message::kWideLongDefault},
+    {"28",    kPeltix,  RefuseDefaultsJoinedToOperators, message::kDefaultJoinsOperator},
 };
 // clang-format on
 const int kRuleCount = static_cast<int>(sizeof kRules / sizeof kRules[0]);

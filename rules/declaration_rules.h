@@ -80,6 +80,9 @@ struct Declaration {
   std::uint32_t declaredKeys[kMaxArguments + 1];
   unsigned declaredBits[kMaxArguments + 1];
   bool declaredDefault[kMaxArguments + 1];
+  // Whether that default's '=' stands right after '*', '&' or '>', with which C++ reads it as
+  // one operator ("*=", "&=", ">="), so that the declaration has no default at all.
+  bool defaultJoinsOperator[kMaxArguments + 1];
 };
 
 // Checks each declaration of one run as soon as it is parsed.

@@ -17,6 +17,9 @@
 #   without an error are the declared names;
 # - the macros: every name that g++ -std=STD -dM -E of all those headers defines; a macro is
 #   object-like unless a '(' follows its name, and renames nothing when it expands to itself.
+# Besides, the macros each compiler predefines in its GNU modes (-std=gnu++STD, g++'s default),
+# which the strict modes leave out: unix and linux for g++ on Linux, WIN32, WIN64 and WINNT for
+# MinGW-w64's.
 # The lists are the unions over the four standards and the compilers.
 #
 # usage: measure_std_names.sh [COMPILER...]
@@ -64,11 +67,13 @@ for standard in c++11 c++14 c++17 c++20; do
   sed -n 's/^probe\.cc:\([0-9]*\):[0-9]*: error:.*/\1/p' errors | sort -un |
     awk -v offset="$offset" '{ print $0 - offset }' > failed
   awk 'NR == FNR { bad[$0] = 1; next } !(FNR in bad)' failed candidates >> declared.all
-  "$compiler" -std=$standard -dM -E -x c++ all.h |
-    awk '$1 == "#define" { name = $2; kind = "object"
-           if (name ~ /\(/) { sub(/\(.*/, "", name); kind = "function" }
-           else if (NF == 3 && $3 == name) kind = "self"
-           print name, kind }' >> macros.all
+  for mode in "$standard" "${standard/c++/gnu++}"; do
+    "$compiler" -std=$mode -dM -E -x c++ all.h |
+      awk '$1 == "#define" { name = $2; kind = "object"
+             if (name ~ /\(/) { sub(/\(.*/, "", name); kind = "function" }
+             else if (NF == 3 && $3 == name) kind = "self"
+             print name, kind }' >> macros.all
+  done
 done
 done
 sort -u declared.all > declared
@@ -78,7 +83,8 @@ sort -u macros.all | awk '{ kind[$1] = kind[$1] == "object" ? "object" : $2 } EN
 
 {
   echo "// Written by rules/measure_std_names.sh: the names the C++ standard headers declare at"
-  echo "// global scope, and the macros they define, under -std=c++11, c++14, c++17 and c++20,"
+  echo "// global scope, and the macros they define, under -std=c++11, c++14, c++17 and c++20 and"
+  echo "// their GNU modes,"
   for compiler in "${compilers[@]}"; do echo "// with $("$compiler" --version | head -n 1)"; done
   echo "// Sorted by name, one entry a name:"
   echo "//   kDeclared  declared at global scope"

@@ -77,6 +77,7 @@ const std::string kUnbalanced = "Parentheses in a parameter list must balance";
 const std::string kLast = "Default argument values must come last";
 const std::string kUnreadable =
     "A parameter list can't hold a control character or a byte that is not UTF-8";
+const std::string kJoined = "A default's = can't follow *, & or > directly";
 
 // What each program refuses because its hub could not build it, and what it still accepts.
 TEST(DeclarationRulesTest, ReturnTypesAndChannelNames) {
@@ -318,6 +319,32 @@ TEST(DeclarationRulesTest, ListsHoldOnlyWhatACompilerReads) {
   ExpectEachProgram(kCases);
 }
 
+// A literal that no compiler takes: one that has no end, or whose end is on a later line; a raw
+// string may hold line ends, and comments inside it are none.
+TEST(DeclarationRulesTest, LiteralsEndOnTheirLines) {
+  const std::string kOpen = "A string or character literal must end on its line";
+  const RuleCase kCases[] = {
+      Every("void f(const char *s = \"a\nb\");", Refused("(2:4) " + kOpen)),
+      Every("void f(char c = '\n');", Refused("(2:3) " + kOpen)),
+      // The reader ends the list at the ')' the literal would hold.
+      Every("void f(const char *s = \"abc);", Refused("(1:29) " + kOpen)),
+      Every("void f(Sel<'a> x);", Refused("(1:18) " + kOpen)),
+      Every("void f(Sel<'a'> x);", ""),
+      {"void f(const char *s = \"a\\nb\");", Refused("(1:31) " + kDefault), "",
+       Refused("(1:31) " + kDefault)},
+      {"void f(const char *s = R\"(a\nb)\");", Refused("(2:5) " + kDefault), "",
+       Refused("(2:5) " + kDefault)},
+      {"void f(const char *s = R\"x(a\"//b)x\");", Refused("(1:37) " + kDefault), "",
+       Refused("(1:37) " + kDefault)},
+      {"void f(const char *s = u8R\"(a)\");", Refused("(1:33) " + kDefault), "",
+       Refused("(1:33) " + kDefault)},
+      // A raw string without its end, and a prefix that is an identifier's end: no raw string.
+      Every("void f(const char *s = R\"x(a)\");", Refused("(1:32) " + kOpen)),
+      Every("void f(Sel<XR\"(\n)\"> s);", Refused("(2:7) " + kOpen)),
+  };
+  ExpectEachProgram(kCases);
+}
+
 // Names of the standard headers break a hub once a CHANNEL.H or TYPES header includes them.
 TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
   const std::pair<std::string, std::string> kRefused[] = {
@@ -396,6 +423,25 @@ TEST(DeclarationRulesTest, ParametersAreReadAsCppReadsThem) {
       Every("void f(int a /* x */);", Refused("(1:22) " + kComments)),
       Every("void f(int n = 1'000 /* x */ + k);", Refused("(1:34) " + kComments)),
       Every("void Tag(const char *char8_t);", Refused("(1:30) " + kInvalid)),
+      // C++ reads "*=", "&=" and ">=" as one operator each: no default at all. "&&=" is "&&".
+      {"void f(const char *= nullptr);", Refused("(1:30) " + kDefault), Refused("(1:30) " + kJoined),
+       Refused("(1:30) " + kDefault)},
+      {"void f(std::vector<int>= v0);", Refused("(1:29) " + kDefault), Refused("(1:29) " + kJoined),
+       Refused("(1:29) " + kDefault)},
+      {"void f(Foo &= g);", Refused("(1:17) " + kDefault), Refused("(1:17) " + kJoined),
+       Refused("(1:17) " + kDefault)},
+      {"void f(const char * = nullptr);", Refused("(1:31) " + kDefault), "",
+       Refused("(1:31) " + kDefault)},
+      {"void f(int &r= g);", Refused("(1:18) " + kDefault), "", Refused("(1:18) " + kDefault)},
+      {"void f(Foo &&= g);", Refused("(1:18) " + kDefault), "", Refused("(1:18) " + kDefault)},
+      // char8_t after a type is the name before C++20, and a second type since.
+      {"int F(int char8_t = 0);", Refused("(1:23) " + kDefault), Refused("(1:23) " + kInvalid),
+       Refused("(1:23) " + kDefault)},
+      Every("void f(unsigned char char8_t);", Refused("(1:30) " + kInvalid)),
+      Every("void f(long char8_t);", Refused("(1:21) " + kInvalid)),
+      Every("void f(Point char8_t);", Refused("(1:22) " + kInvalid)),
+      {"void f(const char8_t *s);", "", "", ""},
+      {"void f(char8_t);", Refused("(1:16) " + kInvalid), "", Refused("(1:16) " + kInvalid)},
       Every("void T(Point &int);", Refused("(1:19) " + kInvalid)),
       Every("void T(const char *bool);", Refused("(1:25) " + kInvalid)),
       {"void T(std::vector<int> > int);", Refused("(1:31) " + kAngles),
@@ -427,6 +473,23 @@ TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
       {"void f(unsigned long n = 4294967295ul, long m = -0x80000000LL);", ""},
       {"void f(long n = kLarge, double d = 3000000000);", ""},
       {"void f(std::vector<long> v = 3000000000);", ""},
+      // Worked out as C++ does with each width of long: the literal's own type, then the sign,
+      // then the parameter's type. Each of these gives another value on Windows.
+      {"void A(long x = -0x80000000);", Refused("(1:29) " + kWide)},
+      {"void B(long x = -1u);", Refused("(1:21) " + kWide)},
+      {"void C(long x = 3'000'000'000);", Refused("(1:31) " + kWide)},
+      {"void D(long x = 0b10000000000000000000000000000000);", Refused("(1:52) " + kWide)},
+      {"void E(long x = (3000000000));", Refused("(1:30) " + kWide)},
+      {"void G(unsigned long x = -4294967296);", Refused("(1:38) " + kWide)},
+      {"void H(long x = - -(+2147483648));", Refused("(1:34) " + kWide)},
+      {"void f(long n = -(2147483648));", ""},
+      {"void f(long n = 1'000);", ""},
+      {"void f(unsigned long n = 0xFFFFFFFF);", ""},
+      {"void f(long n = 0x7FFFFFFFL);", ""},
+      {"void f(unsigned long n = -1u, long m = -0b1);", ""},
+      // Not such a literal: a decrement, a name, an expression.
+      {"void f(long n = --3000000000);", ""},
+      {"void f(long n = 3000000000 + k);", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.first);

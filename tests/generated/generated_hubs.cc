@@ -65,6 +65,16 @@ const ArgType kArgTypes[] = {
     {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"4UL", "5UL", "6UL"}, "4294967295u", false},
     {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"7UL", "8UL", "9UL"}, "-1", false},
     {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"7UL", "8UL", "9UL"}, "0x100000000", false, true},
+    // Worked out as C++ does: the literal's own type, then the sign, then the parameter's type.
+    // Digit separators and binary literals, of C++14, only where peltix refuses them: the
+    // hubs are compiled as C++11 too.
+    {"long ", "long", ArgType::kValue, "long", {"1L", "2L", "3L"}, "-0x80000000", false, true},
+    {"long ", "long", ArgType::kValue, "long", {"1L", "2L", "3L"}, "-1u", false, true},
+    {"long ", "long", ArgType::kValue, "long", {"1L", "2L", "3L"}, "3'000'000'000", false, true},
+    {"long ", "long", ArgType::kValue, "long", {"1L", "2L", "3L"}, "017777777777", false},
+    {"long ", "long", ArgType::kValue, "long", {"1L", "2L", "3L"}, "-0x7FFFFFFF", false},
+    {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"7UL", "8UL", "9UL"}, "-4294967296", false, true},
+    {"unsigned long ", "unsigned long", ArgType::kValue, "unsigned long", {"7UL", "8UL", "9UL"}, "0xFFFFFFFF", false},
     {"unsigned int ", "unsigned int", ArgType::kValue, "unsigned int", {"5u", "6u", "7u"}, "1", false},
     {"char ", "char", ArgType::kValue, "char", {"'x'", "'A'", "'0'"}, "97", false},
     {"bool ", "bool", ArgType::kValue, "bool", {"true", "false", "true"}, "true", false},
@@ -145,6 +155,8 @@ const char* const kRuleTexts[] = {
     "can't be returned as written. ***",
     "A parameter list can't hold a NUL character. ***",
     "A long default value must fit in 32 bits. ***",
+    "A default's = can't follow *, & or > directly. ***",
+    "A string or character literal must end on its line. ***",
     "A parameter list can't hold a control character or a byte that is not UTF-8. ***",
     "A register channel can't return a reference. ***",
     "void& is not a return type. ***",
@@ -313,7 +325,7 @@ class SpecWriter {
     spec->hazard = true;
     Channel& c = spec->channels.back();
     Param extra{&kArgTypes[0], ""};
-    switch (Pick(10)) {
+    switch (Pick(12)) {
       case 0:
         c.name = std::vector<std::string>{"class",        "rename",  "size_t",  "EOF",  "std",
                                           "_chnnldef_h_", "Connect", "NULL",    "exit", "time",
@@ -342,6 +354,14 @@ class SpecWriter {
         break;
       case 8:
         extra = {nullptr, "std::map<int, int> m"};
+        break;
+      case 9:
+        // C++ reads "*=" and ">=" as operators: no default.
+        extra.spelled = Chance(2) ? "const char *= nullptr" : "std::vector<int>= v0";
+        break;
+      case 10:
+        // A literal that ends on a later line, or never.
+        extra.spelled = Chance(2) ? "const char *text = \"a\nb\" kEnd" : "Sel<'a> x";
         break;
       default:
         // Octal to C++; only the register hub returns it.
