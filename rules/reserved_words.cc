@@ -86,8 +86,7 @@ constexpr Entry kOwnWords[] = {
     {"L_tmpnam", kMacro | kRenames}, {"SEEK_CUR", kMacro | kRenames},
     {"SEEK_END", kMacro | kRenames}, {"SEEK_SET", kMacro | kRenames},
     {"TMP_MAX", kMacro | kRenames}, {"L_ctermid", kMacro | kRenames},
-    {"P_tmpdir", kMacro | kRenames}, {"unix", kMacro | kRenames},
-    {"linux", kMacro | kRenames},
+    {"P_tmpdir", kMacro | kRenames},
 };
 // clang-format on
 

@@ -358,6 +358,11 @@ TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
       {"f(int SEEK_DATA);", "(1:17) SEEK_DATA"},
       {"f(Point _IOFBF);", "(1:16) _IOFBF"},
       {"f(char *L_cuserid);", "(1:19) L_cuserid"},
+      // What g++ and MinGW-w64's g++ predefine in their GNU modes, their defaults.
+      {"void f(int WIN32);", "(1:18) WIN32"},
+      {"WIN64(int a);", "(1:13) WIN64"},
+      {"void WINNT();", "(1:13) WINNT"},
+      {"f(int unix);", "(1:12) unix"},
   };
   for (const auto& c : kRefused) {
     SCOPED_TRACE(c.first);
