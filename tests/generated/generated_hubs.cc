@@ -1,15 +1,16 @@
 // Writes plausible specifications from a seed and runs a generator on each. For every one it
 // accepts, it writes servers that record what arrives and a client that calls every channel
 // through the hub and checks the value returned, every argument and the default of a channel
-// with no server; it compiles that with the hub at C++11 and C++20 with warnings as errors,
-// and runs the C++20 build. For every one it refuses, the message must name one of the refusal
-// rules.
+// with no server; it compiles that with the hub at each standard given (C++11 and C++20 unless
+// told others) with warnings as errors, and runs the build of the last. For every one it
+// refuses, the message must name one of the refusal rules.
 //
 // usage: generated_hubs PROGRAM GENERATOR HUB_SOURCE HUB_HEADER EXAMPLE_CHANNEL_H COMPILER COUNT
-//                       SEED WORK_DIR
+//                       SEED WORK_DIR [STANDARDS]
 //   PROGRAM: dunmak, peltix or holva; HUB_SOURCE, HUB_HEADER: the names of the hub files it
 //   writes; SEED: a number, or "clock" for one of the moment's. COMPILER may carry flags after
-//   the command; where HUBGEN_EMULATOR is set, the client runs under that command.
+//   the command; where HUBGEN_EMULATOR is set, the client runs under that command. STANDARDS:
+//   the -std values, joined by commas ("c++11,c++20").
 //   The folder of a specification that failed is kept in WORK_DIR.
 
 #include <algorithm>
@@ -557,6 +558,7 @@ struct Options {
   // The command the client runs under, for a cross compiler's client (HUBGEN_EMULATOR).
   std::string emulator;
   fs::path work;
+  std::vector<std::string> standards;  // the last one's build runs
 };
 
 // Runs one specification; returns "" when it passed, otherwise what went wrong.
@@ -603,9 +605,9 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
           o.exampleChannel + "\"\n\n#endif\n");
   WriteAll(dir / "main.cc", ClientWriter(o.hub, spec, o.hubHeader).Write());
   const std::string& source = o.hubSource;
-  // C++11 is only compiled; the C++20 build runs.
-  for (const char* standard : {"c++11", "c++20"}) {
-    bool runs = std::strcmp(standard, "c++20") == 0;
+  // Each standard is compiled; the last one's build runs.
+  for (const std::string& standard : o.standards) {
+    bool runs = &standard == &o.standards.back();
     std::string build = "cd '" + dir.string() + "' && " + o.compiler + " -std=" + standard +
                         " -Wall -Wextra -Werror -I. -include CHANNEL.H " + source + " main.cc " +
                         (runs ? "-o client.exe > build.out 2>&1 && '" BOUNDED_RUN "' client.out " +
@@ -614,7 +616,7 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
     if (std::system(build.c_str()) != 0) {
       std::string ran = ReadAll(dir / "client.out");
       if (ran.size() > 4000) ran = "..." + ran.substr(ran.size() - 4000);
-      return std::string("failed at ") + standard + ":\n" + ReadAll(dir / "build.out") + ran;
+      return "failed at " + standard + ":\n" + ReadAll(dir / "build.out") + ran;
     }
   }
   return "";
@@ -623,9 +625,9 @@ std::string RunOne(const Options& o, std::uint32_t seed, const fs::path& dir, bo
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 10) {
+  if (argc != 10 && argc != 11) {
     std::cerr << "usage: generated_hubs PROGRAM GENERATOR HUB_SOURCE HUB_HEADER EXAMPLE_CHANNEL_H "
-                 "COMPILER COUNT SEED WORK_DIR\n";
+                 "COMPILER COUNT SEED WORK_DIR [STANDARDS]\n";
     return 2;
   }
   Options o;
@@ -646,6 +648,10 @@ int main(int argc, char** argv) {
           ? static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())
           : static_cast<std::uint32_t>(std::stoul(seedText));
   o.work = fs::absolute(argv[9]);
+  std::stringstream standards(argc == 11 ? argv[10] : "c++11,c++20");
+  for (std::string standard; std::getline(standards, standard, ',');) {
+    o.standards.push_back(standard);
+  }
   fs::remove_all(o.work);
   std::cout << program << ": " << count << " specifications from seed " << seed << std::endl;
 
