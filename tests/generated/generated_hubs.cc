@@ -255,7 +255,7 @@ class SpecWriter {
     int defaults = roster && Chance(3) ? 1 + Pick(3) : 0;
     // In a short list, now and then one name of up to 700 characters: what the rest of a
     // declaration of four parameters leaves of its 1000.
-    int long_name = count <= 4 && Chance(8) ? Pick(count) : -1;
+    int long_name = count > 0 && count <= 4 && Chance(8) ? Pick(count) : -1;
     for (int i = 0; i < count; ++i) {
       const ArgType* type = &kArgTypes[Pick(std::size(kArgTypes))];
       // dunmak and holva refuse a comma inside < >: now and then only, so that most pass.
