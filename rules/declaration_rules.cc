@@ -705,9 +705,12 @@ void RefuseWideLongDefaults(const Declaration& d) {
   if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
   for (int i = 0; i < d.cppCount; ++i) {
     std::string_view name = d.declared[i];
-    if (!d.declaredDefault[i] || name.empty()) continue;
+    if (!d.declaredDefault[i]) continue;
     std::string_view text = d.cppText[i];
-    std::size_t nameAt = TextBefore(text, name).size();
+    // The type stands before the name, or before the '=' of a parameter that declares none:
+    // "(long = 3000000000)".
+    std::size_t nameAt = name.empty() ? text.find('=') : TextBefore(text, name).size();
+    if (nameAt == std::string_view::npos) continue;
     std::optional<bool> isUnsigned = LongType(text.substr(0, nameAt));
     if (!isUnsigned) continue;
     std::size_t at = nameAt + name.size();

@@ -487,6 +487,8 @@ TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
       {"void E(long x = (3000000000));", Refused("(1:30) " + kWide)},
       {"void G(unsigned long x = -4294967296);", Refused("(1:38) " + kWide)},
       {"void H(long x = - -(+2147483648));", Refused("(1:34) " + kWide)},
+      {"void I(long = 3000000000);", Refused("(1:26) " + kWide)},
+      {"void J(int a, const long & = -1u);", Refused("(1:34) " + kWide)},
       {"void f(long n = -(2147483648));", ""},
       {"void f(long n = 1'000);", ""},
       {"void f(unsigned long n = 0xFFFFFFFF);", ""},
