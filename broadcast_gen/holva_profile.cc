@@ -15,6 +15,8 @@ const ProgramProfile kHolvaProfile = {
      {broadcast_gen::kAppSampleFile, broadcast_gen::WriteAppSample}},
     kHolva,
     &broadcast_gen::kHub,
+    "holva",
+    "the program takes one argument, the name of a channel specification file; see man holva",
 };
 // clang-format on
 

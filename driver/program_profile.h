@@ -30,6 +30,10 @@ struct ProgramProfile {
   // The program, for the declaration rules that hold in it, and the names its hub declares.
   ProgramId program;
   const HubDescription* hub;
+  // Its name, which a note without a place begins with, and the note for an argument that
+  // looks like an option and names no file.
+  const char* name;
+  const char* argumentNote;
 };
 
 }  // namespace hubgen

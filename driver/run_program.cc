@@ -17,7 +17,7 @@ constexpr char kCopyrightNotice[] = "Copyright (C) The hubgen authors. MIT licen
 
 void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTable* table) {
   DeclarationChecker checker(profile.program, *profile.hub);
-  while (table->ParseChannel(reader)) checker.Check(*table, reader->Here());
+  while (table->ParseChannel(reader)) checker.Check(*table, *reader);
 }
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
@@ -29,8 +29,18 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   if (arguments == nullptr) ExecutionError(message::kOutOfMemory);
   if (count != 2) UsageError(profile.usageText);
 
+  // An argument that looks like an option ("--help") and names no file gets a note that says
+  // what the program takes.
+  Notes notFound;
+  if (arguments[1][0] == '-') {
+    Note note;
+    note.where = profile.name;
+    note.placed = false;
+    note.text = profile.argumentNote;
+    notFound.Add(note);
+  }
   SpecReader reader;
-  reader.Open(arguments[1]);
+  reader.Open(arguments[1], notFound);
   ChannelTable table;
   table.count = 0;
   ReadChannels(profile, &reader, &table);

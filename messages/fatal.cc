@@ -8,17 +8,17 @@
 namespace hubgen {
 namespace {
 
-// The notes of the next fatal line, each written out as its line.
-char note_lines[kMaxNotes][4 * (128 << 10) + 1200];
-int note_count = 0;
+// The longest text from outside the program that a line shows: a command-line argument is at
+// most 128 KiB on Linux, and each of its bytes may be shown as four ("\xHH").
+constexpr std::size_t kLongestShownName = 4 * (128 << 10);
 
-[[noreturn]] void PrintAndExit(const char* line) {
+[[noreturn]] void PrintAndExit(const char* line, const Notes& notes) {
   std::fputs(line, stdout);
-  if (note_count > 0) {
+  if (notes.count > 0) {
     // The line first, then the notes on their own stream; a failed write of a note changes
     // nothing else.
     std::fflush(stdout);
-    for (int i = 0; i < note_count; ++i) std::fputs(note_lines[i], stderr);
+    for (int i = 0; i < notes.count; ++i) std::fputs(NoteLine(notes.items[i]), stderr);
   }
   // std::exit flushes standard output and every stream still open.
   std::exit(1);
@@ -26,23 +26,24 @@ int note_count = 0;
 
 FatalHandler installed_handler = nullptr;
 
-// Room for the longest line: a command-line argument is at most 128 KiB on Linux, four times
-// that once escaped, and every other text in a line is a declaration's, at most 1000 characters.
-// Static, so that a line needs no allocation; one fatal line ends the run, so one buffer serves.
-char line_buffer[4 * (128 << 10) + 1024];
+// Room for the longest line: the longest shown name, and every other text in a line is a
+// declaration's, at most 1000 characters. Static, so that a line needs no allocation; one fatal
+// line ends the run, so one buffer serves.
+char line_buffer[kLongestShownName + 1024];
 
-[[noreturn]] __attribute__((format(printf, 1, 2))) void Fatal(const char* format, ...) {
+[[noreturn]] __attribute__((format(printf, 2, 3))) void Fatal(const Notes& notes,
+                                                              const char* format, ...) {
   std::va_list args;
   va_start(args, format);
   std::vsnprintf(line_buffer, sizeof line_buffer, format, args);
   va_end(args);
-  if (installed_handler != nullptr) installed_handler(line_buffer);
-  PrintAndExit(line_buffer);
+  if (installed_handler != nullptr) installed_handler(line_buffer, notes);
+  PrintAndExit(line_buffer, notes);
 }
 
-// "(L:C)": the one place a position is formatted.
+// "L:C": the one place a position is formatted; a line shows it in parentheses.
 struct Where {
-  explicit Where(Position at) { std::snprintf(text, sizeof text, "(%d:%d)", at.line, at.column); }
+  explicit Where(Position at) { std::snprintf(text, sizeof text, "%d:%d", at.line, at.column); }
   char text[32];
 };
 
@@ -50,7 +51,7 @@ struct Where {
 // each control character as "\n", "\r", "\t" or "\xHH", so that the line stays one line;
 // every other byte as it is. Static for the same reason as the line itself, and large enough
 // for the longest argument with every byte escaped.
-char shown_name[4 * (128 << 10) + 1];
+char shown_name[kLongestShownName + 1];
 
 const char* OneLine(const char* name) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -75,19 +76,65 @@ const char* OneLine(const char* name) {
   return shown_name;
 }
 
+// Room for the longest note line: the longest shown name, a declaration's word of at most
+// 1000 characters, and the longest text.
+char note_line[kLongestShownName + 1400];
+
+// The names of the characters that a note names, as Unicode gives them; those that look like a
+// blank say that they are none.
+struct CharacterName {
+  long codePoint;
+  const char* text;
+};
+constexpr CharacterName kCharacterNames[] = {
+    {0x00A0, ", a no-break space, is not a blank"},
+    {0x1680, ", an ogham space mark, is not a blank"},
+    {0x2000, ", an en quad, is not a blank"},
+    {0x2001, ", an em quad, is not a blank"},
+    {0x2002, ", an en space, is not a blank"},
+    {0x2003, ", an em space, is not a blank"},
+    {0x2004, ", a three-per-em space, is not a blank"},
+    {0x2005, ", a four-per-em space, is not a blank"},
+    {0x2006, ", a six-per-em space, is not a blank"},
+    {0x2007, ", a figure space, is not a blank"},
+    {0x2008, ", a punctuation space, is not a blank"},
+    {0x2009, ", a thin space, is not a blank"},
+    {0x200A, ", a hair space, is not a blank"},
+    {0x200B, ", a zero-width space"},
+    {0x2028, ", a line separator, is not a blank"},
+    {0x2029, ", a paragraph separator, is not a blank"},
+    {0x202F, ", a narrow no-break space, is not a blank"},
+    {0x205F, ", a medium mathematical space, is not a blank"},
+    {0x2060, ", a word joiner"},
+    {0x3000, ", an ideographic space, is not a blank"},
+    {0xFEFF, ", a zero-width no-break space (a byte-order mark)"},
+};
+
 }  // namespace
 
-void NoteAt(const char* fileName, Position at, const char* text, const char* word, int wordLength) {
-  if (note_count == kMaxNotes) return;
-  // One print, so that no part can run past the line's room.
-  int n = std::snprintf(note_lines[note_count], sizeof note_lines[0],
-                        "%s:%d:%d: note: %s%.*s%s%s\n", OneLine(fileName), at.line, at.column,
-                        word != nullptr ? "'" : "", word != nullptr ? wordLength : 0,
-                        word != nullptr ? word : "", word != nullptr ? "' " : "", text);
-  if (n > 0) ++note_count;
+const char* CharacterNoteText(long codePoint) {
+  if (codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint < 0xA0)) {
+    return ", a control character";
+  }
+  for (const CharacterName& name : kCharacterNames) {
+    if (name.codePoint == codePoint) return name.text;
+  }
+  return "";
 }
 
-void ClearNotes() { note_count = 0; }
+const char* NoteLine(const Note& note) {
+  const char* where = OneLine(note.where != nullptr ? note.where : "");
+  char character[16] = "";
+  if (note.codePoint >= 0) std::snprintf(character, sizeof character, "U+%04lX", note.codePoint);
+  if (note.byte >= 0) std::snprintf(character, sizeof character, "0x%02X", note.byte);
+  // One print, so that no part can run past the line's room.
+  std::snprintf(note_line, sizeof note_line, "%s%s%s: note: %s%.*s%s%s%s\n", where,
+                note.placed ? ":" : "", note.placed ? Where(note.at).text : "",
+                note.word != nullptr ? "'" : "", note.word != nullptr ? note.wordLength : 0,
+                note.word != nullptr ? note.word : "", note.word != nullptr ? "' " : "",
+                character, note.text);
+  return note_line;
+}
 
 FatalHandler SetFatalHandler(FatalHandler handler) {
   FatalHandler previous = installed_handler;
@@ -95,32 +142,32 @@ FatalHandler SetFatalHandler(FatalHandler handler) {
   return previous;
 }
 
-void ExecutionError(const char* text) { Fatal("*** Execution error: %s ***\n", text); }
+void ExecutionError(const char* text) { Fatal({}, "*** Execution error: %s ***\n", text); }
 
-void FileError(const char* text, const char* fileName) {
-  Fatal("*** Execution error: %s %s. ***\n", text, OneLine(fileName));
+void FileError(const char* text, const char* fileName, const Notes& notes) {
+  Fatal(notes, "*** Execution error: %s %s. ***\n", text, OneLine(fileName));
 }
 
-void ExecutionErrorAt(Position at, const char* text) {
-  Fatal("*** Execution error: %s %s\n", Where(at).text, text);
+void ExecutionErrorAt(Position at, const char* text, const Notes& notes) {
+  Fatal(notes, "*** Execution error: (%s) %s\n", Where(at).text, text);
 }
 
-void SyntaxErrorAt(Position at, const char* text) {
-  Fatal("*** Syntax error: %s %s. ***\n", Where(at).text, text);
+void SyntaxErrorAt(Position at, const char* text, const Notes& notes) {
+  Fatal(notes, "*** Syntax error: (%s) %s. ***\n", Where(at).text, text);
 }
 
-void NameErrorAt(Position at, const char* name, const char* text) {
-  Fatal("*** Syntax error: %s %s %s. ***\n", Where(at).text, name, text);
+void NameErrorAt(Position at, const char* name, const char* text, const Notes& notes) {
+  Fatal(notes, "*** Syntax error: (%s) %s %s. ***\n", Where(at).text, name, text);
 }
 
 void OutputFileError(const char* text, const char* fileName) {
-  Fatal("*** Execution error: %s %s.\n", text, fileName);
+  Fatal({}, "*** Execution error: %s %s.\n", text, fileName);
 }
 
 void FormatError(const char* text, const char* format) {
-  Fatal("*** Execution error: %s %s ***\n", text, OneLine(format));
+  Fatal({}, "*** Execution error: %s %s ***\n", text, OneLine(format));
 }
 
-void UsageError(const char* usageText) { Fatal("%s", usageText); }
+void UsageError(const char* usageText) { Fatal({}, "%s", usageText); }
 
 }  // namespace hubgen

@@ -3,25 +3,57 @@
 
 #include <cstdint>
 
-// Every error of the programs ends the run with one line on standard output. Callers say what
-// went wrong through one of the entry points below; each builds its line in one shape and hands
-// it to the installed handler. No entry point allocates, so the line still comes out when the
-// heap is exhausted.
+// Every error of the programs ends the run with one line on standard output, and the notes
+// that lead to its cause on standard error. Callers say what went wrong through one of the
+// entry points below, the notes with it; each builds its line in one shape and hands it to the
+// installed handler with the notes. No entry point allocates, so the line still comes out when
+// the heap is exhausted.
 
 namespace hubgen {
-
-// Receives one finished message line, its "\n" included.
-using FatalHandler = void (*)(const char* line);
-
-// Installs the handler for later fatal lines and returns the previous one; nullptr restores the
-// default, which prints the line on standard output and exits with status 1.
-FatalHandler SetFatalHandler(FatalHandler handler);
 
 // The line and column of the newest character read, as every positioned message shows them.
 struct Position {
   std::int32_t line;
   std::int32_t column;
 };
+
+// A note that leads from where an error points to its cause: written after the error line, on
+// standard error, as "FILE:LINE:COLUMN: note: TEXT", with "'WORD' " before the text where a word
+// is given; or as "PROGRAM: note: TEXT" where it has no place. The file's name is shown as in
+// the messages. A character's note shows the character's code point first, "U+00A0, TEXT", and
+// a byte's its value, "0xE9, TEXT".
+struct Note {
+  const char* where = nullptr;  // the file's name, or the program's where the note has no place
+  bool placed = true;
+  Position at = {0, 0};
+  const char* text = "";
+  const char* word = nullptr;
+  int wordLength = 0;
+  long codePoint = -1;  // the character's, where the note is about one
+  int byte = -1;        // the byte's, where it is about one that is no part of a character
+};
+
+// The notes of one fatal line, as many as kMaxNotes; one more is dropped.
+inline constexpr int kMaxNotes = 4;
+struct Notes {
+  Note items[kMaxNotes];
+  int count = 0;
+  Notes& Add(const Note& note) {
+    if (count < kMaxNotes) items[count++] = note;
+    return *this;
+  }
+};
+
+// Receives one finished message line, its "\n" included, and the notes that go with it.
+using FatalHandler = void (*)(const char* line, const Notes& notes);
+
+// Installs the handler for later fatal lines and returns the previous one; nullptr restores the
+// default, which prints the line on standard output, each note's line on standard error, and
+// exits with status 1.
+FatalHandler SetFatalHandler(FatalHandler handler);
+
+// The line of a note, its "\n" included, built without allocating; valid until the next call.
+const char* NoteLine(const Note& note);
 
 // The fixed texts of the messages, each named after what went wrong.
 namespace message {
@@ -60,6 +92,8 @@ inline constexpr char kRvalueReference[] = "Rvalue references can't be passed on
 inline constexpr char kCommentInParameters[] = "Comments can't stand in a parameter list";
 inline constexpr char kUnreadableByte[] =
     "A parameter list can't hold a control character or a byte that is not UTF-8";
+inline constexpr char kInvisibleSpace[] =
+    "A parameter list can't hold a space that C++ does not read as one";
 // Refused names, after the name.
 inline constexpr char kReservedName[] = "is a reserved name";
 inline constexpr char kDeclaredTwice[] = "is declared twice";
@@ -71,16 +105,6 @@ inline constexpr char kUnableToWrite[] = "Unable to write";
 // A writer's own fault, followed by the format.
 inline constexpr char kBadRowFormat[] = "A row format holds a conversion that cannot be printed:";
 }  // namespace message
-
-// Notes that lead from where an error points to its cause, kept for the next fatal line: the
-// default handler writes them after it, on standard error, each as
-// "FILE:LINE:COLUMN: note: TEXT", with the file name shown as in the messages and, where a
-// word is given, "'WORD' " before the text. At most kMaxNotes are kept; none allocates.
-inline constexpr int kMaxNotes = 4;
-void NoteAt(const char* fileName, Position at, const char* text, const char* word = nullptr,
-            int wordLength = 0);
-// Forgets the notes kept, for a handler that goes on after a fatal line.
-void ClearNotes();
 
 // The texts of the notes.
 namespace note {
@@ -95,7 +119,17 @@ inline constexpr char kFunctionPointer[] =
 inline constexpr char kEndsInDefault[] =
     "a parameter's name is its last word, and this one ends in its default value; a named "
     "constant (= kEmpty) works";
+inline constexpr char kUtf16[] = "the file is UTF-16; save it as UTF-8";
+inline constexpr char kVariadic[] = "a variadic list (...) cannot be passed on by a hub";
+inline constexpr char kDeclarationWithoutEnd[] = "the declaration that begins here has no ';'";
+inline constexpr char kDeclaredFirst[] = "is declared first here";
+inline constexpr char kNotUtf8[] = ", a byte that is not UTF-8";
 }  // namespace note
+
+// What a character's note says after its code point: its name where it has one, and for those
+// that look like a blank, that it is none (", a no-break space, is not a blank"); "" for a
+// character without a name.
+const char* CharacterNoteText(long codePoint);
 
 // Each of these ends the run; none returns. When a handler returns, the default handler runs
 // after it and ends the process.
@@ -103,13 +137,14 @@ inline constexpr char kEndsInDefault[] =
 // "*** Execution error: TEXT ***"
 [[noreturn]] void ExecutionError(const char* text);
 // "*** Execution error: TEXT NAME. ***", for the specification file.
-[[noreturn]] void FileError(const char* text, const char* fileName);
+[[noreturn]] void FileError(const char* text, const char* fileName, const Notes& notes = {});
 // "*** Execution error: (L:C) TEXT", for a limit met while reading.
-[[noreturn]] void ExecutionErrorAt(Position at, const char* text);
+[[noreturn]] void ExecutionErrorAt(Position at, const char* text, const Notes& notes = {});
 // "*** Syntax error: (L:C) TEXT. ***"
-[[noreturn]] void SyntaxErrorAt(Position at, const char* text);
+[[noreturn]] void SyntaxErrorAt(Position at, const char* text, const Notes& notes = {});
 // "*** Syntax error: (L:C) NAME TEXT. ***", for a name the declaration may not use.
-[[noreturn]] void NameErrorAt(Position at, const char* name, const char* text);
+[[noreturn]] void NameErrorAt(Position at, const char* name, const char* text,
+                              const Notes& notes = {});
 // "*** Execution error: TEXT NAME.", for an output file.
 [[noreturn]] void OutputFileError(const char* text, const char* fileName);
 // "*** Execution error: TEXT FORMAT ***", with the format's control characters shown as a

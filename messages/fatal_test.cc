@@ -17,7 +17,7 @@ char seen[4 * (128 << 10) + 2048];
 
 // Keeps the line where no allocation is needed, then leaves the entry point by a throw, which
 // takes its storage from the runtime's own pool rather than from operator new.
-void KeepLine(const char* line) {
+void KeepLine(const char* line, const hubgen::Notes&) {
   std::strncpy(seen, line, sizeof seen - 1);
   throw 1;
 }

@@ -16,6 +16,8 @@ const ProgramProfile kDunmakProfile = {
      {register_gen::kAppSampleFile, register_gen::WriteAppSample}},
     kDunmak,
     &register_gen::kHub,
+    "dunmak",
+    "the program takes one argument, the name of a channel specification file; see man dunmak",
 };
 // clang-format on
 

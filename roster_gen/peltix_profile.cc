@@ -16,6 +16,8 @@ const ProgramProfile kPeltixProfile = {
      {roster_gen::kAppSampleFile, roster_gen::WriteAppSample}},
     kPeltix,
     &roster_gen::kHub,
+    "peltix",
+    "the program takes one argument, the name of a channel specification file; see man peltix",
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "rules/reserved_words.h"
+#include "spec/spec_reader.h"
 #include "spec/channel_table.h"
 #include "spec/char_class.h"
 #include "spec/limits.h"
@@ -158,6 +159,19 @@ bool HoldsComment(const char* text) {
   return found != nullptr && *found != '\0';
 }
 
+// The first character of `text` outside its literals that is a Unicode space C++ does not read
+// as one, or an invisible character, with its code point in `*codePoint`; null where none is.
+const char* InvisibleSpace(const char* text, long* codePoint) {
+  const char* found = ScanLiterals(text, [codePoint](const char* c) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(c);
+    if (bytes[0] < 0xC2) return false;
+    std::size_t n = Utf8Length(bytes, bytes + std::strlen(c));
+    *codePoint = n == 0 ? -1 : CodePoint(bytes, n);
+    return IsInvisibleSpace(*codePoint);
+  });
+  return found == nullptr || *found == '\0' ? nullptr : found;
+}
+
 // True when a string or character literal of `text` has no end on its line.
 bool HoldsOpenLiteral(const char* text) {
   if (std::strpbrk(text, "\"'") == nullptr) return false;  // most lists hold none
@@ -165,12 +179,13 @@ bool HoldsOpenLiteral(const char* text) {
 }
 
 // Ends the run with "NAME TEXT" for a name that stands inside a longer text.
-[[noreturn]] void RefuseName(Position at, std::string_view name, const char* text) {
+[[noreturn]] void RefuseName(Position at, std::string_view name, const char* text,
+                             const Notes& notes = {}) {
   char terminated[kBufferSize + 3];
   std::size_t n = std::min(name.size(), sizeof terminated - 1);
   std::memcpy(terminated, name.data(), n);
   terminated[n] = '\0';
-  NameErrorAt(at, terminated, text);
+  NameErrorAt(at, terminated, text, notes);
 }
 
 // Refuses the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
@@ -178,7 +193,7 @@ bool HoldsOpenLiteral(const char* text) {
 // comparison: comparing every pair took a run on the largest specification from 6.0 M
 // instructions to 14.6 M.
 template <typename NameOf>
-void RefuseRepeated(int count, NameOf nameOf, const std::uint32_t* keys, Position at) {
+void RefuseRepeated(const Declaration& d, int count, NameOf nameOf, const std::uint32_t* keys) {
   // One bit for each value of a key's low bits that a name before has: a name whose bit is
   // clear repeats none of them, and only one whose bit is set is compared with them.
   constexpr unsigned kBits = 1024;
@@ -190,7 +205,11 @@ void RefuseRepeated(int count, NameOf nameOf, const std::uint32_t* keys, Positio
     std::uint64_t bit = std::uint64_t{1} << (keys[i] % 64);
     if (word & bit) {
       for (int j = 0; j < i; ++j) {
-        if (nameOf(j) == name) RefuseName(at, name, message::kDeclaredTwice);
+        if (nameOf(j) != name) continue;
+        // A note at the first of the two, which the reader still holds.
+        Note first = d.reader.NoteAt(nameOf(j).data(), note::kDeclaredFirst, name.data(),
+                                     static_cast<int>(name.size()));
+        RefuseName(d.at, name, message::kDeclaredTwice, Notes().Add(first));
       }
     }
     word |= bit;
@@ -440,6 +459,20 @@ void RefuseUnreadableBytes(const Declaration& d) {
   if (Parameters(d).holdsUnreadableByte) SyntaxErrorAt(d.at, message::kUnreadableByte);
 }
 
+void RefuseInvisibleSpaces(const Declaration& d) {
+  const ParameterFacts& parameters = Parameters(d);
+  if (!parameters.holdsNonAscii) return;
+  const char* text = Newest(d).parameterText;
+  long codePoint = -1;
+  const char* found = InvisibleSpace(text, &codePoint);
+  if (found == nullptr) return;
+  // The same byte in the reader's buffer, where its place in the file is known.
+  Note note = d.reader.NoteAt(parameters.list.data() + (found - text),
+                              CharacterNoteText(codePoint));
+  note.codePoint = codePoint;
+  SyntaxErrorAt(d.at, message::kInvisibleSpace, Notes().Add(note));
+}
+
 void RefuseOpenLiterals(const Declaration& d) {
   if (HoldsOpenLiteral(Newest(d).parameterText)) SyntaxErrorAt(d.at, message::kOpenLiteral);
 }
@@ -476,7 +509,12 @@ void RefuseHeaderName(const Declaration& d) {
 
 void RefuseRepeatedName(const Declaration& d) {
   const char* name = Newest(d).name;
-  if (d.earlier.Contains(name)) NameErrorAt(d.at, name, message::kDeclaredTwice);
+  int first = d.earlier.IndexOf(name);
+  if (first < 0) return;
+  // The line points at this declaration; a note at the first one of the name.
+  Note note = d.reader.NoteAt(d.table.namePositions[first], note::kDeclaredFirst, name,
+                              static_cast<int>(std::strlen(name)));
+  NameErrorAt(d.at, name, message::kDeclaredTwice, Notes().Add(note));
 }
 
 // Where the hub would declare one name twice for this channel and an earlier one, the name to
@@ -668,12 +706,12 @@ void RefuseRepeatedArgumentNames(const Declaration& d) {
   if (!NamesArguments(d)) return;
   const ParameterFacts& parameters = Parameters(d);
   RefuseRepeated(
-      parameters.count, [&](int i) { return parameters.items[i].name; }, d.nameKeys, d.at);
+      d, parameters.count, [&](int i) { return parameters.items[i].name; }, d.nameKeys);
 }
 
 void RefuseRepeatedDeclaredNames(const Declaration& d) {
   RefuseRepeated(
-      d.cppCount, [&](int i) { return d.declared[i]; }, d.declaredKeys, d.at);
+      d, d.cppCount, [&](int i) { return d.declared[i]; }, d.declaredKeys);
 }
 
 void RefuseUnreturnableDefault(const Declaration& d) {
@@ -732,6 +770,7 @@ constexpr unsigned kPassing = kDunmak | kHolva;
 const Rule kRules[] = {
     {"9",     kAll,     RefuseNulCharacter,           message::kNulInParameters},
     {"25",    kAll,     RefuseUnreadableBytes,        message::kUnreadableByte},
+    {"26",    kAll,     RefuseInvisibleSpaces,        message::kInvisibleSpace},
     {"27",    kAll,     RefuseOpenLiterals,           message::kOpenLiteral},
     {"22",    kAll,     RefuseUnbalancedParentheses,  message::kUnbalancedParentheses},
     {"1",     kDunmak,  RefuseReferenceReturn,        message::kReferenceReturn},
@@ -775,11 +814,11 @@ int ChannelNames::IndexOf(std::string_view name) const {
   return -1;
 }
 
-void DeclarationChecker::Check(const ChannelTable& table, Position at) {
+void DeclarationChecker::Check(const ChannelTable& table, const SpecReader& reader) {
   for (; indexed_ < table.count - 1; ++indexed_) {
     earlier_.Add(table.records[indexed_].name, indexed_);
   }
-  Declaration d(table, earlier_, hub_, at);
+  Declaration d(table, earlier_, hub_, reader, reader.Here());
   const ParameterFacts& parameters = table.parameters;
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;

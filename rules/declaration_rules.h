@@ -16,6 +16,7 @@
 namespace hubgen {
 
 struct ChannelTable;
+class SpecReader;
 
 // The programs a rule holds in, as bits.
 enum ProgramId : unsigned {
@@ -48,18 +49,20 @@ class ChannelNames {
 
 // What a rule reads: the declaration just parsed, the newest record of `table`, with its
 // parameter list as the parser saw it; the names of the channels before it; the hub the
-// program writes; the reader's position, on the declaration's ';', where a refusal is
-// reported; and, worked out once for every rule, the WordKey and the word bits of each
-// parameter's name, and the names no argument may take.
+// program writes; the reader, which still holds the declaration, for the notes that point into
+// it, and its position, on the declaration's ';', where a refusal is reported; and, worked out
+// once for every rule, the WordKey and the word bits of each parameter's name, and the names no
+// argument may take.
 // Each array is filled for the parameters, or as far as its count says, before a rule reads it.
 struct Declaration {
   Declaration(const ChannelTable& parsed, const ChannelNames& before, const HubDescription& written,
-              Position position)
-      : table(parsed), earlier(before), hub(written), at(position) {}
+              const SpecReader& holding, Position position)
+      : table(parsed), earlier(before), hub(written), reader(holding), at(position) {}
 
   const ChannelTable& table;
   const ChannelNames& earlier;
   const HubDescription& hub;
+  const SpecReader& reader;
   Position at;
   std::uint32_t nameKeys[kMaxArguments + 1];
   unsigned nameBits[kMaxArguments + 1];
@@ -90,10 +93,10 @@ class DeclarationChecker {
  public:
   DeclarationChecker(ProgramId program, const HubDescription& hub) : program_(program), hub_(hub) {}
 
-  // Ends the run with a syntax error at `at`, the declaration's ';', when the newest record of
-  // `table` breaks a rule that holds in the program: the first such rule, in the order of the
-  // rule table, gives the line. `table` holds the records checked before.
-  void Check(const ChannelTable& table, Position at);
+  // Ends the run with a syntax error at the declaration's ';', where `reader` stands, when the
+  // newest record of `table` breaks a rule that holds in the program: the first such rule, in
+  // the order of the rule table, gives the line. `table` holds the records checked before.
+  void Check(const ChannelTable& table, const SpecReader& reader);
 
  private:
   ProgramId program_;

@@ -17,10 +17,39 @@ template <const char* (SpecReader::*Read)(std::int16_t*)>
 const char* ReadOrFail(SpecReader* reader, std::int16_t* length) {
   const char* token = (reader->*Read)(length);
   if (token == nullptr) {
-    reader->NoteCut();
-    SyntaxErrorAt(reader->Here(), message::kUnexpectedEnd);
+    Notes notes;
+    reader->AddCutNote(&notes);
+    SyntaxErrorAt(reader->Here(), message::kUnexpectedEnd, notes);
   }
   return token;
+}
+
+// Where the character at `c`, a token that stops the declaration, is outside printable ASCII,
+// a note that names it, which the line cannot show: a no-break space that looks like a blank,
+// a zero-width space, a control character, a byte that is no part of UTF-8, or the two bytes a
+// UTF-16 file begins with.
+Notes CharacterNotes(const SpecReader* reader, const char* c) {
+  Notes notes;
+  auto byte = [c](int i) { return static_cast<unsigned char>(c[i]); };
+  if (byte(0) >= 0x20 && byte(0) != 0x7F && byte(0) < 0x80) return notes;
+  Note note = reader->NoteAt(c, "");
+  bool utf16 = (byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF);
+  if (utf16 && note.at.line == 1 && note.at.column == 1) {
+    note.text = note::kUtf16;
+    return notes.Add(note);
+  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(c);
+  std::size_t n = byte(0) < 0x80 ? 1 : Utf8Length(bytes, bytes + std::strlen(c));
+  if (n == 0) {
+    // The rest of a sequence may not be in the buffer yet: no note then.
+    if (c[1] == '\0') return notes;
+    note.byte = byte(0);
+    note.text = note::kNotUtf8;
+  } else {
+    note.codePoint = CodePoint(bytes, n);
+    note.text = CharacterNoteText(note.codePoint);
+  }
+  return notes.Add(note);
 }
 
 // The next token, the next one a parameter list stops at, the next digit run.
@@ -45,18 +74,21 @@ void BuildCallArguments(TextStore* texts, ChannelRecord* record, const ArgumentL
 }
 
 // type and name: keyword ['&' | '*'] name, or a name alone, which returns void. Returns the
-// name's token where no type stood before it, and null where one did.
+// name's token where no type stood before it, and null where one did; sets `*nameAt` to where
+// the name stands.
 const char* ParseTypeAndName(SpecReader* reader, TextStore* texts, ChannelRecord* record,
-                             const char* first, std::int16_t length) {
+                             Position* nameAt, const char* first, std::int16_t length) {
   DupText(texts, &record->returnType, first, length, 1);
   if (!IsTypeKeyword(record->returnType)) {
     if (!IsIdentifierStart(*first)) {
       // What a first character that can begin no declaration most often means.
-      if (*first == '/') reader->NoteAt(first, note::kNoComments);
-      if (*first == '#') reader->NoteAt(first, note::kNoPreprocessor);
-      SyntaxErrorAt(reader->Here(), message::kNoFunctionName);
+      Notes notes = CharacterNotes(reader, first);
+      if (*first == '/') notes.Add(reader->NoteAt(first, note::kNoComments));
+      if (*first == '#') notes.Add(reader->NoteAt(first, note::kNoPreprocessor));
+      SyntaxErrorAt(reader->Here(), message::kNoFunctionName, notes);
     }
     record->name = record->returnType;
+    *nameAt = reader->PositionOf(first);
     record->returnType = nullptr;
     DupText(texts, &record->returnType, "void", 4);
     return first;
@@ -66,8 +98,11 @@ const char* ParseTypeAndName(SpecReader* reader, TextStore* texts, ChannelRecord
     AppendChar(record->returnType, *token);
     token = NextTokenOrFail(reader, &length);
   }
-  if (!IsIdentifierStart(*token)) SyntaxErrorAt(reader->Here(), message::kNoFunctionName);
+  if (!IsIdentifierStart(*token)) {
+    SyntaxErrorAt(reader->Here(), message::kNoFunctionName, CharacterNotes(reader, token));
+  }
   DupText(texts, &record->name, token, length);
+  *nameAt = reader->PositionOf(token);
   return nullptr;
 }
 
@@ -112,16 +147,24 @@ const char* FunctionPointerGroup(const char* open, const char* close) {
   return nullptr;
 }
 
-// Fatal "Invalid argument name." for the parameter that ends at `stop`, with a note at its
+// Fatal "Invalid argument name." for the parameter from `start` to `stop`, with a note at its
 // '=' where one stands after `declared`, the name before its default value: its text then ends
-// in the default value, and no name can be taken from there.
-[[noreturn]] void RefuseParameterWithoutName(SpecReader* reader, const char* declared,
-                                             const char* stop) {
+// in the default value, and no name can be taken from there; and at its "..." where it is a
+// variadic list's.
+[[noreturn]] void RefuseParameterWithoutName(SpecReader* reader, const char* start,
+                                             const char* declared, const char* stop) {
+  Notes notes;
   if (declared != nullptr) {
     const void* equals = std::memchr(declared, '=', static_cast<std::size_t>(stop - declared));
-    if (equals != nullptr) reader->NoteAt(static_cast<const char*>(equals), note::kEndsInDefault);
+    if (equals != nullptr) {
+      notes.Add(reader->NoteAt(static_cast<const char*>(equals), note::kEndsInDefault));
+    }
   }
-  SyntaxErrorAt(reader->Here(), message::kInvalidArgument);
+  while (start < stop && IsSourceBlank(*start)) ++start;
+  if (stop - start >= 3 && std::strncmp(start, "...", 3) == 0) {
+    notes.Add(reader->NoteAt(start, note::kVariadic));
+  }
+  SyntaxErrorAt(reader->Here(), message::kInvalidArgument, notes);
 }
 
 // parameters: '(' [parameter {',' parameter}] ')', where each name ends its parameter and a
@@ -133,13 +176,14 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
   const char* open = NextTokenOrFail(reader, &length);
   if (*open != '(') {
     // "unsigned int f();", "Int f();": a type that is none of the five was read as the name.
+    Notes notes = CharacterNotes(reader, open);
     if (untypedName != nullptr && (IsIdentifierStart(*open) || *open == '*' || *open == '&')) {
-      reader->NoteAt(untypedName, note::kReadAsName, record->name,
-                     static_cast<int>(std::strlen(record->name)));
+      notes.Add(reader->NoteAt(untypedName, note::kReadAsName, record->name,
+                               static_cast<int>(std::strlen(record->name))));
     }
-    SyntaxErrorAt(reader->Here(), message::kExpectedOpen);
+    SyntaxErrorAt(reader->Here(), message::kExpectedOpen, notes);
   }
-  reader->CutNote(open, note::kNeverClosed);
+  reader->SetCutNote(open, note::kNeverClosed);
   ArgumentList arguments;
   arguments.reader = reader;
   arguments.count = 0;
@@ -188,12 +232,12 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
       if (nameLength != 0) {
         arguments.AddArgument(name, nameLength);
       } else if (arguments.count > 0) {
-        RefuseParameterWithoutName(reader, declared, token);
+        RefuseParameterWithoutName(reader, start, declared, token);
       }
       close = token;
       break;
     }
-    if (nameLength == 0) RefuseParameterWithoutName(reader, declared, token);
+    if (nameLength == 0) RefuseParameterWithoutName(reader, start, declared, token);
     arguments.AddArgument(name, nameLength);
     start = token + 1;
   }
@@ -203,7 +247,8 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
   std::size_t size = static_cast<std::size_t>(close - open) + 1;
   // The copy stops at a NUL.
   facts->holdsNul = DupText(texts, &record->parameterText, open, static_cast<int>(size)) < size;
-  facts->holdsUnreadableByte = HoldsUnreadableByte(open, close + 1);
+  facts->holdsUnreadableByte = HoldsUnreadableByte(open, close + 1, &facts->holdsNonAscii);
+  facts->list = std::string_view(open, size);
   facts->balanced = !facts->holdsNul && Balanced(open, close);
   BuildCallArguments(texts, record, arguments);
   return close;
@@ -227,10 +272,10 @@ constexpr NumberClause kBraceValueClause = {'{', '}', message::kEmptyBrace, mess
 // The token after `last`, the last character of the declaration so far; where the input ends
 // before it, a note says that a ';' is missing after `last`.
 const char* TokenAfter(SpecReader* reader, const char* last) {
-  reader->CutNote(last, note::kSemicolonMissing);
+  reader->SetCutNote(last, note::kSemicolonMissing);
   std::int16_t length = 0;
   const char* token = NextTokenOrFail(reader, &length);
-  reader->CutNote(nullptr, nullptr);
+  reader->SetCutNote(nullptr, nullptr);
   return token;
 }
 
@@ -267,8 +312,11 @@ int ChannelTable::ParseChannel(SpecReader* specReader) {
   }
   if (count >= kMaxChannels) ExecutionError(message::kTooManyChannels);
   current = &records[count];
+  // Where the file ends before the parser knows more of the declaration.
+  reader->SetCutNote(token, note::kDeclarationWithoutEnd);
 
-  const char* untypedName = ParseTypeAndName(reader, &texts, current, token, length);
+  const char* untypedName =
+      ParseTypeAndName(reader, &texts, current, &namePositions[count], token, length);
   const char* close = ParseParameters(reader, &texts, current, &parameters, untypedName);
   const char* last = close;
   token = TokenAfter(reader, close);
@@ -278,12 +326,13 @@ int ChannelTable::ParseChannel(SpecReader* specReader) {
   if (*token != ';') {
     // A list cut short by a function pointer, or a ';' left out at the end of a line.
     const char* open = parameters.items[0].text.data() - 1;
+    Notes notes = CharacterNotes(reader, token);
     if (const char* group = FunctionPointerGroup(open, close)) {
-      reader->NoteAt(group, note::kFunctionPointer);
+      notes.Add(reader->NoteAt(group, note::kFunctionPointer));
     } else if (reader->PositionOf(last).line < reader->Here().line) {
-      reader->NoteAt(last, note::kSemicolonMissing);
+      notes.Add(reader->NoteAt(last, note::kSemicolonMissing));
     }
-    SyntaxErrorAt(reader->Here(), message::kExpectedSemicolon);
+    SyntaxErrorAt(reader->Here(), message::kExpectedSemicolon, notes);
   }
   ++count;
   return 1;

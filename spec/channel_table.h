@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "messages/fatal.h"
 #include "spec/limits.h"
 #include "spec/parse_support.h"
 
@@ -57,6 +58,11 @@ struct ParameterFacts {
   // So does a byte no compiler reads: a control character but the blanks of C++ source, or
   // one that is no part of a UTF-8 sequence.
   bool holdsUnreadableByte;
+  // A character outside ASCII stands in it.
+  bool holdsNonAscii;
+  // The list in the reader's buffer, from its '(' to its ')', the same bytes as the record's
+  // parameterText as far as that goes: where a rule's note points into it.
+  std::string_view list;
   // Counting '(' up and ')' down from the list's '(' on, the count first comes back to 0 at
   // the ')' where the parser ended the list.
   bool balanced;
@@ -86,6 +92,8 @@ struct ChannelTable {
   SpecReader* reader = nullptr;
   std::int16_t count = 0;
   ChannelRecord records[kMaxChannels];
+  // Where each record's name stands in the file, for the notes that point back at it.
+  Position namePositions[kMaxChannels];
   // The storage of the records' texts.
   TextStore texts;
   // The parameter list of the newest record, as ParseChannel read it.

@@ -193,10 +193,19 @@ inline std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) 
   return n;
 }
 
+// The code point of the UTF-8 sequence of `n` bytes at `p`, one that Utf8Length measured.
+inline long CodePoint(const unsigned char* p, std::size_t n) {
+  long value = n == 1 ? p[0] : p[0] & (0x7F >> n);
+  for (std::size_t i = 1; i < n; ++i) value = (value << 6) | (p[i] & 0x3F);
+  return value;
+}
+
 // True when the characters from `p` to `end` hold a control character other than the six
 // blanks of C++ source (space, tab, line feed, vertical tab, form feed, carriage return), DEL,
-// or a byte that is no part of a UTF-8 sequence: what no compiler reads in source.
-inline bool HoldsUnreadableByte(const char* p, const char* end) {
+// or a byte that is no part of a UTF-8 sequence: what no compiler reads in source. Sets
+// `*nonAscii` where they hold a character outside ASCII, as far as the search went.
+inline bool HoldsUnreadableByte(const char* p, const char* end, bool* nonAscii) {
+  *nonAscii = false;
   while ((p = FindUnprintable(p, end)) != end) {
     if (IsSourceBlank(*p)) {
       ++p;
@@ -205,9 +214,18 @@ inline bool HoldsUnreadableByte(const char* p, const char* end) {
     std::size_t n = Utf8Length(reinterpret_cast<const unsigned char*>(p),
                                reinterpret_cast<const unsigned char*>(end));
     if (n == 0) return true;
+    *nonAscii = *nonAscii || n > 1;
     p += n;
   }
   return false;
+}
+
+// True for a Unicode space other than the six blanks of C++ source, and for a character that
+// shows as nothing: what looks like a blank or like no character and is neither to a compiler.
+constexpr bool IsInvisibleSpace(long codePoint) {
+  return codePoint == 0x00A0 || codePoint == 0x1680 || (codePoint >= 0x2000 && codePoint <= 0x200B) ||
+         codePoint == 0x2028 || codePoint == 0x2029 || codePoint == 0x202F ||
+         codePoint == 0x205F || codePoint == 0x2060 || codePoint == 0x3000 || codePoint == 0xFEFF;
 }
 
 }  // namespace hubgen

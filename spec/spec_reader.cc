@@ -10,14 +10,14 @@
 
 namespace hubgen {
 
-void SpecReader::Open(const char* name) {
+void SpecReader::Open(const char* name, const Notes& notFound) {
   // As bytes on every platform: the reader folds CR LF and ends at Ctrl-Z itself, once.
   std::FILE* stream = platform::OpenToRead(name);
   if (stream == nullptr && errno == ENOMEM) ExecutionError(message::kOutOfMemory);
   // A folder is opened where Linux opens it, and fails at its first read: where a platform
   // opens none, the same fault gives the same line.
   if (stream == nullptr && platform::IsFolder(name)) FileError(message::kCantReadFile, name);
-  if (stream == nullptr) FileError(message::kCantOpenFile, name);
+  if (stream == nullptr) FileError(message::kCantOpenFile, name, notFound);
   OpenStream(stream, name);
 }
 
@@ -33,7 +33,7 @@ void SpecReader::Reset() {
   fillCount_ = 0;
   staged_ = 0;
   bracketDepth_ = 0;
-  cutAt_ = nullptr;
+  cutNoteAt_ = nullptr;
   // Nothing is read between one declaration's ';' and the next Reset, so this costs no count.
   start_ = source_.Here();
 }
@@ -51,14 +51,21 @@ Position SpecReader::PositionOf(const char* character) const {
   return at;
 }
 
-void SpecReader::NoteAt(const char* character, const char* text, const char* word,
-                        int wordLength) const {
-  hubgen::NoteAt(source_.FileName(), PositionOf(character), text, word, wordLength);
+Note SpecReader::NoteAt(Position at, const char* text, const char* word, int wordLength) const {
+  Note note;
+  note.where = source_.FileName();
+  note.at = at;
+  note.text = text;
+  note.word = word;
+  note.wordLength = wordLength;
+  return note;
 }
 
-void SpecReader::NoteCut() const {
+void SpecReader::AddCutNote(Notes* notes) const {
   // A note at the newest character read would point where the error does.
-  if (cutAt_ != nullptr && cutAt_ != buffer_ + fillCount_ - 1) NoteAt(cutAt_, cutText_);
+  if (cutNoteAt_ != nullptr && cutNoteAt_ != buffer_ + fillCount_ - 1) {
+    notes->Add(NoteAt(cutNoteAt_, cutNoteText_));
+  }
 }
 
 bool SpecReader::ReadOnlyBlanks() const {
@@ -72,8 +79,9 @@ bool SpecReader::ReadThrough(int index) {
     source_.Take(static_cast<std::size_t>(staged_ - fillCount_));
     fillCount_ = staged_;
     if (fillCount_ >= kBufferSize) {
-      NoteCut();
-      ExecutionErrorAt(Here(), message::kSpecTooLong);
+      Notes notes;
+      AddCutNote(&notes);
+      ExecutionErrorAt(Here(), message::kSpecTooLong, notes);
     }
     if (!source_.More()) return false;
     std::size_t n = std::min<std::size_t>(source_.AheadCount(), kBufferSize - staged_);

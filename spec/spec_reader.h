@@ -21,9 +21,9 @@ class SpecReader {
   SpecReader(const SpecReader&) = delete;
   SpecReader& operator=(const SpecReader&) = delete;
 
-  // Opens the named file for reading; fatal when it cannot be opened, or when there is no
-  // memory for the stream.
-  void Open(const char* fileName);
+  // Opens the named file for reading; fatal when it cannot be opened, with `notFound` after the
+  // line, or when there is no memory for the stream.
+  void Open(const char* fileName, const Notes& notFound = {});
   // Reads from a stream the caller opened (a test or fuzz harness), closing any earlier one;
   // the reader closes it in turn.
   void OpenStream(std::FILE* stream, const char* fileName);
@@ -55,18 +55,22 @@ class SpecReader {
 
   // The line and column of a character of the buffer, at or before the newest one read.
   Position PositionOf(const char* character) const;
-  // A note at a character of the buffer, kept for the next fatal line.
-  void NoteAt(const char* character, const char* text, const char* word = nullptr,
-              int wordLength = 0) const;
-  // A note for the case where the input ends, or the declaration outgrows the buffer, before
-  // the parser comes back to it: kept until the next Reset or CutNote, and noted then.
-  void CutNote(const char* character, const char* text) {
-    cutAt_ = character;
-    cutText_ = text;
+  // A note at a character of the buffer, or at a place of the file, for a fatal line.
+  Note NoteAt(const char* character, const char* text, const char* word = nullptr,
+              int wordLength = 0) const {
+    return NoteAt(PositionOf(character), text, word, wordLength);
   }
-  // Notes the pending cut note, if there is one and its character is not the newest read,
-  // where the error points already; for the errors of a declaration cut off.
-  void NoteCut() const;
+  Note NoteAt(Position at, const char* text, const char* word = nullptr,
+              int wordLength = 0) const;
+  // The note a declaration gets where the input ends, or the declaration outgrows the buffer,
+  // before the parser comes back to it: kept until the next Reset or SetCutNote (null for
+  // none), and added by AddCutNote, where its character is not the newest read, at which the
+  // error points already.
+  void SetCutNote(const char* character, const char* text) {
+    cutNoteAt_ = character;
+    cutNoteText_ = text;
+  }
+  void AddCutNote(Notes* notes) const;
 
  private:
   friend struct SpecReaderProbe;  // the tests' view of the counters
@@ -120,8 +124,8 @@ class SpecReader {
   // The line and column of the character before the buffer's first, for PositionOf.
   Position start_ = {1, 0};
   // The cut note, where there is one: its character and its text.
-  const char* cutAt_ = nullptr;
-  const char* cutText_ = nullptr;
+  const char* cutNoteAt_ = nullptr;
+  const char* cutNoteText_ = nullptr;
 };
 
 // The tokens NextToken would step over before a list token hold none of its characters, and no

@@ -31,7 +31,7 @@ std::string ReadWith(ProgramId program, const HubDescription& hub, const std::st
   ChannelTable table;
   DeclarationChecker checker(program, hub);
   try {
-    while (table.ParseChannel(&reader)) checker.Check(table, reader.Here());
+    while (table.ParseChannel(&reader)) checker.Check(table, reader);
   } catch (const FatalLine& line) {
     return line.what();
   }
@@ -319,6 +319,26 @@ TEST(DeclarationRulesTest, ListsHoldOnlyWhatACompilerReads) {
   ExpectEachProgram(kCases);
 }
 
+// A space that C++ does not read as one, or a character that shows as nothing, outside the
+// literals: what a page pasted from the web brings, which looks right and compiles nowhere.
+TEST(DeclarationRulesTest, ListsHoldOnlyTheSpacesCppReads) {
+  const std::string kSpace = "A parameter list can't hold a space that C++ does not read as one";
+  const RuleCase kCases[] = {
+      Every("int Probe(int\xc2\xa0" "a);", Refused("(1:18) " + kSpace)),
+      {"void f(int a\xc2\xa0= 1);", Refused("(1:19) " + kSpace), Refused("(1:19) " + kSpace),
+       Refused("(1:19) " + kSpace)},
+      Every("void f(int a,\xef\xbb\xbf int b);", Refused("(1:24) " + kSpace)),
+      Every("void f(int a,\xe2\x80\x8b int b);", Refused("(1:24) " + kSpace)),
+      Every("void f(int\xe3\x80\x80" "a);", Refused("(1:16) " + kSpace)),
+      // Inside a literal it is the literal's; a letter outside ASCII is a name to peltix.
+      {"void f(const char *s = \"a\xc2\xa0" "b\");", Refused("(1:31) " + kDefault), "",
+       Refused("(1:31) " + kDefault)},
+      {"void f(int gr\xc3\xb6\xc3\x9f" "e);", Refused("(1:20) " + kInvalid), "",
+       Refused("(1:20) " + kInvalid)},
+  };
+  ExpectEachProgram(kCases);
+}
+
 // A literal that no compiler takes: one that has no end, or whose end is on a later line; a raw
 // string may hold line ends, and comments inside it are none.
 TEST(DeclarationRulesTest, LiteralsEndOnTheirLines) {
@@ -516,6 +536,36 @@ TEST(DeclarationRulesTest, FloatingDefaultsComeBackExactly) {
        Refused("(1:55) [9223372036854775807] can't be returned as written"), "", ""},
   };
   ExpectEachProgram(kCases);
+}
+
+// Every message text of the funnel stands in the README's table of messages: the texts are read
+// from the header itself, so that a new one that the table lacks fails here.
+TEST(MessagesTest, TheReadmeListsEveryMessage) {
+  std::ifstream header(SOURCE_DIR "/messages/fatal.h");
+  std::string line, texts;
+  bool inMessages = false;
+  while (std::getline(header, line)) {
+    if (line == "namespace message {") inMessages = true;
+    if (line == "}  // namespace message") inMessages = false;
+    if (inMessages) texts += line + "\n";
+  }
+  std::ifstream readme(README_PATH);
+  std::string table;
+  bool inTable = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind("## ", 0) == 0) inTable = line == "## Messages";
+    if (inTable) table += line + "\n";
+  }
+  int count = 0;
+  // Each constant: `= "..."`, its literal maybe on the next line.
+  for (std::size_t at = texts.find("[] ="); at != std::string::npos; at = texts.find("[] =", at + 1)) {
+    std::size_t open = texts.find('"', at);
+    std::size_t close = texts.find('"', open + 1);
+    std::string text = texts.substr(open + 1, close - open - 1);
+    ++count;
+    EXPECT_NE(table.find(text), std::string::npos) << "the README's messages lack: " << text;
+  }
+  EXPECT_GT(count, 30);
 }
 
 // The README's table of refusals, one row a rule: its number, then a column for each program.

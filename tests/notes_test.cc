@@ -1,11 +1,16 @@
-// Where an error's position is far from the mistake, notes on standard error lead to the cause;
-// the error line on standard output stays as it is, and a run whose mistake is where the error
-// points writes no note.
+// Where an error's position is far from the mistake, or its line cannot show the cause, notes on
+// standard error lead to it; the error line on standard output stays as it is, and a run whose
+// mistake is where the error points, and that the line shows, writes no note. The notes are
+// seen in-process, through the handler that throws the line with them; a few whole runs show
+// what standard error holds.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "spec/channel_table.h"
+#include "spec/spec_reader.h"
+#include "spec/test_support.h"
 #include "tests/program_runner.h"
 #include "tests/programs.h"
 
@@ -29,11 +34,37 @@ const std::string kFunctionPointer =
 const std::string kEndsInDefault =
     "note: a parameter's name is its last word, and this one ends in its default value; a named "
     "constant (= kEmpty) works\n";
+const std::string kSpace = "A parameter list can't hold a space that C++ does not read as one";
 
 std::string Declarations(int n) {
   std::string text;
   for (int i = 0; i < n; ++i) text += "void channel" + std::to_string(i) + "(int a);\n";
   return text;
+}
+
+// "int f();" as a file that a Windows editor saved as "Unicode", byte-order mark first.
+std::string Utf16(bool bigEndian) {
+  std::string text = bigEndian ? "\xfe\xff" : "\xff\xfe";
+  for (char c : std::string("int f();\n")) {
+    text += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  }
+  return text;
+}
+
+// The line and the notes that a program's reading of `text` ends with, as the file
+// "log svc.spec"; both empty where it accepts the whole text.
+NoteCase Read(const Program& program, const std::string& text) {
+  ThrowOnFatal throw_on_fatal;
+  SpecReader reader;
+  reader.OpenStream(StreamOf(text), "log svc.spec");
+  ChannelTable table;
+  DeclarationChecker checker(program.profile->program, *program.profile->hub);
+  try {
+    while (table.ParseChannel(&reader)) checker.Check(table, reader);
+  } catch (const FatalLine& line) {
+    return {text, line.what(), line.notes};
+  }
+  return {text, "", ""};
 }
 
 class NotesTest : public ::testing::TestWithParam<Program> {};
@@ -70,23 +101,90 @@ TEST_P(NotesTest, NotesLeadToTheCause) {
        "Syntax error: (1:37) Invalid argument name..", "1:22: " + kEndsInDefault},
       {"void f(int v = {},\n int n);\n", "Syntax error: (1:18) Invalid argument name..",
        "1:14: " + kEndsInDefault},
-      // Where the mistake is where the error points, no note.
+      // What the line cannot show: a character that looks like a blank or like nothing, a file
+      // that is not UTF-8, a variadic list.
+      {"int\xc2\xa0Probe(int a);", "Syntax error: (1:4) Can't find function name..",
+       "1:4: note: U+00A0, a no-break space, is not a blank\n"},
+      {"int Probe(int a);\xe2\x80\x8b\n", "Syntax error: (1:18) Can't find function name..",
+       "1:18: note: U+200B, a zero-width space\n"},
+      {"int Probe(int a);\x01\nint Q(int b);", "Syntax error: (1:18) Can't find function name..",
+       "1:18: note: U+0001, a control character\n"},
+      {"int f(int a);\xe9t\xe9 g();", "Syntax error: (1:14) Can't find function name..",
+       "1:14: note: 0xE9, a byte that is not UTF-8\n"},
+      {Utf16(false), "Syntax error: (1:1) Can't find function name..",
+       "1:1: note: the file is UTF-16; save it as UTF-8\n"},
+      {Utf16(true), "Syntax error: (1:1) Can't find function name..",
+       "1:1: note: the file is UTF-16; save it as UTF-8\n"},
+      {"int Log(const char *fmt, ...);", "Syntax error: (1:29) Invalid argument name..",
+       "1:26: note: a variadic list (...) cannot be passed on by a hub\n"},
+      {"int Probe(int\xc2\xa0" "a);", "Syntax error: (1:18) " + kSpace + ".",
+       "1:14: note: U+00A0, a no-break space, is not a blank\n"},
+      // The earlier half of a mistake: a declaration without its ';', a name's first place.
+      {"int A(int a);\nend\n", "Syntax error: (3:0) Unexpected end-of-file.",
+       "2:1: note: the declaration that begins here has no ';'\n"},
+      {"int Probe(int a);\nint Q(int c);\nint Probe(int b);",
+       "Syntax error: (3:17) Probe is declared twice.",
+       "1:5: note: 'Probe' is declared first here\n"},
+      {"int f(int a, int b, int a);", "Syntax error: (1:27) a is declared twice.",
+       "1:11: note: 'a' is declared first here\n"},
+      // Where the mistake is where the error points, and the line shows it, no note.
       {"int f() [x];\n", "Syntax error: (1:10) [] has no argument.", ""},
       {"int f(int a, );\n", "Syntax error: (1:14) Invalid argument name..", ""},
       {"int f(int a) }\n", "Syntax error: (1:14) Expected ;.", ""},
       {"int f(int a;", "Syntax error: (1:12) Unexpected end-of-file.", "1:6: " + kNeverClosed},
       {"f(" + std::string(997, ' ') + ");", "Execution error: (1:1000) Channel spec too long.", ""},
+      {"int f(int a)\n", "Syntax error: (2:0) Unexpected end-of-file.", "1:12: " + kSemicolon},
   };
   const Program& program = GetParam();
   for (const NoteCase& c : kCases) {
     SCOPED_TRACE(c.spec);
-    TempDir dir;
-    WriteFile(dir / "log svc.spec", c.spec);
-    RunResult result = RunIn(dir.path(), program.path, {"log svc.spec"});
-    EXPECT_EQ(result.output, Banner(program.product) + "*** " + c.line + " ***\n");
-    EXPECT_EQ(result.errors, c.notes.empty() ? "" : "log svc.spec:" + c.notes);
-    EXPECT_EQ(result.status, 1);
+    NoteCase read = Read(program, c.spec);
+    EXPECT_EQ(read.line, "*** " + c.line + " ***\n");
+    std::string notes;
+    for (std::size_t at = 0, end; at < c.notes.size(); at = end + 1) {
+      end = c.notes.find('\n', at);
+      notes += "log svc.spec:" + c.notes.substr(at, end + 1 - at);
+    }
+    EXPECT_EQ(read.notes, notes);
   }
+}
+
+// Whole runs: the line on standard output, the notes on standard error after it, nothing there
+// for a good run.
+TEST_P(NotesTest, NotesFollowTheLineOnStandardError) {
+  const Program& program = GetParam();
+  TempDir dir;
+  WriteFile(dir / "log svc.spec", "int Level(int a;\nvoid Other(int c);\n");
+  RunResult result = RunIn(dir.path(), program.path, {"log svc.spec"});
+  EXPECT_EQ(result.output, Banner(program.product) +
+                               "*** Syntax error: (3:0) Unexpected end-of-file. ***\n");
+  EXPECT_EQ(result.errors, "log svc.spec:1:10: " + kNeverClosed);
+  EXPECT_EQ(result.status, 1);
+
+  WriteFile(dir / "good.spec", "int Level(int a);\n");
+  result = RunIn(dir.path(), program.path, {"good.spec"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.errors, "");
+}
+
+// An argument that looks like an option and names no file: the note says what the program
+// takes, without a place, as compilers write such a note.
+TEST_P(NotesTest, AnOptionIsNoFile) {
+  const Program& program = GetParam();
+  TempDir dir;
+  RunResult result = RunIn(dir.path(), program.path, {"--help"});
+  EXPECT_EQ(result.output,
+            Banner(program.product) + "*** Execution error: Can't open file --help. ***\n");
+  EXPECT_EQ(result.errors, std::string(program.name) +
+                               ": note: the program takes one argument, the name of a channel "
+                               "specification file; see man " +
+                               program.name + "\n");
+  EXPECT_EQ(result.status, 1);
+  // A file of that name is read as any other.
+  WriteFile(dir / "-v", "int f();\n");
+  result = RunIn(dir.path(), program.path, {"-v"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.errors, "");
 }
 
 // A note that cannot be written changes neither the line nor the status.

@@ -207,17 +207,18 @@ TEST_P(ProgramTest, SyntaxErrorOrRefusalLeavesEarlierFilesByteIdentical) {
   struct BadCase {
     std::string spec;
     std::string line;
+    std::string notes;
   };
   const BadCase kBad[] = {
-      {many + "int last(int a) [5;\n", "*** Syntax error: (151:19) Expected ]. ***\n"},
-      {many + "long c7(int a);\nint last(",
-       "*** Syntax error: (151:15) c7 is declared twice. ***\n"},
+      {many + "int last(int a) [5;\n", "*** Syntax error: (151:19) Expected ]. ***\n", ""},
+      {many + "long c7(int a);\nint last(", "*** Syntax error: (151:15) c7 is declared twice. ***\n",
+       "bad.spec:8:6: note: 'c7' is declared first here\n"},
   };
   for (const BadCase& bad : kBad) {
     WriteFile(dir_ / "bad.spec", bad.spec);
     RunResult result = Run({"bad.spec"});
     EXPECT_EQ(result.output, Banner() + bad.line);
-    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.errors, bad.notes);
     EXPECT_EQ(result.status, 1);
     for (std::size_t i = 0; i < before.size(); ++i) {
       EXPECT_EQ(ReadFile(dir_ / GetParam().files[i]), before[i]) << GetParam().files[i];

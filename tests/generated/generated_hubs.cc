@@ -158,6 +158,7 @@ const char* const kRuleTexts[] = {
     "A long default value must fit in 32 bits. ***",
     "A default's = can't follow *, & or > directly. ***",
     "A string or character literal must end on its line. ***",
+    "A parameter list can't hold a space that C++ does not read as one. ***",
     "A parameter list can't hold a control character or a byte that is not UTF-8. ***",
     "A register channel can't return a reference. ***",
     "void& is not a return type. ***",
@@ -363,6 +364,8 @@ class SpecWriter {
       case 10:
         // A literal that ends on a later line, or never.
         extra.spelled = Chance(2) ? "const char *text = \"a\nb\" kEnd" : "Sel<'a> x";
+        // Or a no-break space that looks like a blank.
+        if (Chance(3)) extra.spelled = "int\xc2\xa0spaced";
         break;
       default:
         // Octal to C++; only the register hub returns it.

@@ -245,7 +245,7 @@ CMAKE
     printf 'int Open(int mode);\nint Close(int a,\n)' > "$spec"
     expect "$spec:3:1: error: Invalid argument name."
     printf 'int Open(int mode);\nint Open(int mode);\n' > "$spec"
-    expect "$spec:2:19: error: Open is declared twice."
+    expect "$spec:2:19: error: Open is declared twice." "$spec:1:5: note: 'Open' is declared first here"
     printf 'f(%s);\n' "$arguments" > "$spec"
     expect "$spec:1:$(( ${#arguments} + 3 )): error: Too many arguments."
     { printf 'f('; printf '%997s' ''; printf ');\n'; } > "$spec"
