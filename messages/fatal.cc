@@ -124,7 +124,7 @@ const char* CharacterNoteText(long codePoint) {
 
 const char* NoteLine(const Note& note) {
   const char* where = OneLine(note.where != nullptr ? note.where : "");
-  char character[16] = "";
+  char character[24] = "";
   if (note.codePoint >= 0) std::snprintf(character, sizeof character, "U+%04lX", note.codePoint);
   if (note.byte >= 0) std::snprintf(character, sizeof character, "0x%02X", note.byte);
   // One print, so that no part can run past the line's room.

@@ -174,7 +174,6 @@ const char* InvisibleSpace(const char* text, long* codePoint) {
 
 // True when a string or character literal of `text` has no end on its line.
 bool HoldsOpenLiteral(const char* text) {
-  if (std::strpbrk(text, "\"'") == nullptr) return false;  // most lists hold none
   return ScanLiterals(text, [](const char*) { return false; }) == nullptr;
 }
 
@@ -474,6 +473,13 @@ void RefuseInvisibleSpaces(const Declaration& d) {
 }
 
 void RefuseOpenLiterals(const Declaration& d) {
+  // Most lists hold no quote: two searches of the list's known length rule them out, where a
+  // search for either quote in the text took 0.13 M instructions on the largest specification.
+  std::string_view list = Parameters(d).list;
+  if (std::memchr(list.data(), '"', list.size()) == nullptr &&
+      std::memchr(list.data(), '\'', list.size()) == nullptr) {
+    return;
+  }
   if (HoldsOpenLiteral(Newest(d).parameterText)) SyntaxErrorAt(d.at, message::kOpenLiteral);
 }
 
@@ -603,8 +609,8 @@ inline std::string_view DeclaredName(std::string_view text, std::string_view nam
   if (name.empty()) return {};
   std::string_view before = TextBefore(text, name);
   // Every word that ends a type is a keyword.
-  bool nameBeforeCpp20 = name == "char8_t" && IsTypeBefore(before);
-  if ((bits & word::kKeyword) && IsOneOf(name, kTypeEndings) && !nameBeforeCpp20) {
+  if ((bits & word::kKeyword) && IsOneOf(name, kTypeEndings) &&
+      !(name == "char8_t" && IsTypeBefore(before))) {
     std::string_view type = StripBlanks(before);
     char last = type.empty() ? ' ' : type.back();
     bool afterDeclarator = last == '*' || last == '&' || last == '>';
