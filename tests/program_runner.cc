@@ -84,6 +84,25 @@ std::string WithLineFeeds(std::string text) {
 }
 #else
 constexpr rlim_t kFileSizeCap = 64 << 20;
+
+// The command a program for another processor runs under, word by word: none where the build
+// makes programs for this machine.
+#if defined(HUBGEN_EMULATOR)
+const std::vector<char*> kEmulator = [] {
+  // The words stand in one text, each ';' made the end of the word before it.
+  static std::string words = HUBGEN_EMULATOR;
+  std::vector<char*> split;
+  std::size_t at = 0;
+  for (std::size_t end; (end = words.find(';', at)) != std::string::npos; at = end + 1) {
+    words[end] = '\0';
+    split.push_back(&words[at]);
+  }
+  split.push_back(&words[at]);
+  return split;
+}();
+#else
+const std::vector<char*> kEmulator;
+#endif
 #endif
 
 }  // namespace
@@ -176,10 +195,13 @@ RunResult RunIn(const std::string& directory, const std::string& program,
     rlimit limit = {size, size};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     std::vector<char*> argv;
+    if (program.rfind(HUBGEN_BIN_DIR "/", 0) == 0) {
+      for (char* word : kEmulator) argv.push_back(word);
+    }
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   // Waits for the child, looking again after a pause that doubles up to 10 ms, and kills it at
@@ -211,6 +233,14 @@ TempDir::TempDir() {
   path_ = pattern;
 }
 #endif
+
+std::vector<std::string> EmulatorWords() {
+#if defined(_WIN32)
+  return {};
+#else
+  return std::vector<std::string>(kEmulator.begin(), kEmulator.end());
+#endif
+}
 
 TempDir::~TempDir() {
   std::error_code ignored;

@@ -22,6 +22,11 @@ RunResult RunIn(const std::string& directory, const std::string& program,
                 const std::vector<std::string>& args, long fileSizeLimit = -1,
                 const char* errorsTo = nullptr);
 
+// The words a program of this build is started with before its own path: the emulator and its
+// arguments where the build makes programs for another processor (qemu-user), none otherwise.
+// RunIn puts them before every program of the build's bin folder itself.
+std::vector<std::string> EmulatorWords();
+
 // A fresh empty directory, removed with everything in it when the object goes.
 class TempDir {
  public:

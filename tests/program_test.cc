@@ -97,9 +97,11 @@ TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
     // Root reads every file: run as nobody instead.
     if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "root, and no setpriv";
     ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
-    result =
-        RunIn(dir_.path(), "/usr/bin/setpriv",
-              {"--reuid=65534", "--regid=65534", "--clear-groups", GetParam().path, "locked.spec"});
+    std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    for (const std::string& word : EmulatorWords()) args.push_back(word);
+    args.push_back(GetParam().path);
+    args.push_back("locked.spec");
+    result = RunIn(dir_.path(), "/usr/bin/setpriv", args);
     if (result.status == 127) GTEST_SKIP() << "nobody may not run the program from here";
   }
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file locked.spec. ***\n");
