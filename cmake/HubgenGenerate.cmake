@@ -23,17 +23,20 @@
 # The roster and broadcast hubs include "CHANNEL.H": link hubgen::example_channel for the
 # example one, or put the folder of yours on the include path of <target>.
 #
-# <generator> is one of HUBGEN_GENERATORS: dunmak, peltix or holva. For cross builds, set
-# HUBGEN_<GENERATOR>_EXECUTABLE (HUBGEN_DUNMAK_EXECUTABLE and so on) to a generator that runs on
-# the build host.
+# <generator> is one of HUBGEN_GENERATORS: dunmak, peltix or holva. The generator that runs is,
+# in this order: HUBGEN_<GENERATOR>_EXECUTABLE (HUBGEN_DUNMAK_EXECUTABLE and so on), a path or a
+# command whose first word is a program ("wine;C:/hubgen/bin/dunmak.exe"); the package's (or the
+# super-project's) generator, which in a cross build runs through CMAKE_CROSSCOMPILING_EMULATOR.
+# A cross build with neither fails at the call: the target's generator cannot run on the build
+# host.
 
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/HubgenGenerators.cmake")
 
 foreach(generator IN LISTS HUBGEN_GENERATORS)
   string(TOUPPER "${generator}" upper)
-  set(HUBGEN_${upper}_EXECUTABLE "" CACHE FILEPATH
-      "${generator} to run at build time (for cross builds)")
+  set(HUBGEN_${upper}_EXECUTABLE "" CACHE STRING
+      "${generator} to run at build time: a path, or a command list (for cross builds)")
 endforeach()
 unset(upper)
 
@@ -102,15 +105,36 @@ function(hubgen_generate target)
 
   string(TOUPPER "${ARG_GENERATOR}" upper)
   if(HUBGEN_${upper}_EXECUTABLE)
+    # A path or a command list: the build depends on each of its words that is a file here.
     set(generator "${HUBGEN_${upper}_EXECUTABLE}")
-    set(generator_depends "${HUBGEN_${upper}_EXECUTABLE}")
+    set(generator_depends)
+    foreach(word IN LISTS generator)
+      if(IS_ABSOLUTE "${word}" AND EXISTS "${word}" AND NOT IS_DIRECTORY "${word}")
+        list(APPEND generator_depends "${word}")
+      endif()
+    endforeach()
+  elseif(CMAKE_CROSSCOMPILING AND NOT (TARGET hubgen::${ARG_GENERATOR}
+                                       AND CMAKE_CROSSCOMPILING_EMULATOR))
+    message(FATAL_ERROR
+      "hubgen_generate(${target} GENERATOR ${ARG_GENERATOR} ...): ${target} is built for "
+      "${CMAKE_SYSTEM_NAME} (${CMAKE_SYSTEM_PROCESSOR}), whose ${ARG_GENERATOR} the build host "
+      "cannot run. Set HUBGEN_${upper}_EXECUTABLE to a ${ARG_GENERATOR} of the build host, or "
+      "to a command that runs one (\"wine;C:/hubgen/bin/${ARG_GENERATOR}.exe\"); or find the "
+      "package and set CMAKE_CROSSCOMPILING_EMULATOR to the command that runs the target's "
+      "programs here (wine, or qemu-aarch64;-L;<sysroot>).")
   elseif(TARGET hubgen::${ARG_GENERATOR})
-    set(generator "$<TARGET_FILE:hubgen::${ARG_GENERATOR}>")
+    # In a cross build, through the emulator that runs the target's programs here.
+    set(generator ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:hubgen::${ARG_GENERATOR}>")
+    if(NOT CMAKE_CROSSCOMPILING)
+      set(generator "$<TARGET_FILE:hubgen::${ARG_GENERATOR}>")
+    endif()
     set(generator_depends hubgen::${ARG_GENERATOR})
   else()
     message(FATAL_ERROR "hubgen_generate: no ${ARG_GENERATOR}: find_package(hubgen) first, "
                         "or set HUBGEN_${upper}_EXECUTABLE")
   endif()
+  # One argument of the rule's command, its words kept apart for the script.
+  string(REPLACE ";" "$<SEMICOLON>" generator "${generator}")
 
   # Two hubs of one kind would define the same global class and object.
   get_property(kinds TARGET ${target} PROPERTY HUBGEN_GENERATORS_USED)

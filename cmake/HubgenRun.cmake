@@ -1,7 +1,7 @@
 # Runs one generator in its staging folder, then copies each of its files to the output folder
 # only where the bytes changed. Called by the rule that hubgen_generate() makes.
-# Variables: GENERATOR, SPEC, STAGING, OUTPUT_DIR, FILES (names joined by commas), STAMP,
-# STATUS.
+# Variables: GENERATOR (a program, or a command list), SPEC, STAGING, OUTPUT_DIR, FILES (names
+# joined by commas), STAMP, STATUS.
 #
 # The script itself always succeeds, so that CMake adds no error of its own to the build log:
 # it writes "ok" (HubgenSucceeded.status) or "failed" to STATUS, which the rule's next command
@@ -32,8 +32,9 @@ set(bound)
 if("$ENV{HUBGEN_RUN_SECONDS}" MATCHES "^[1-9][0-9]*$")
   set(bound TIMEOUT "$ENV{HUBGEN_RUN_SECONDS}")
 endif()
+# GENERATOR is a program, or a command list whose first word is one (an emulator).
 execute_process(
-  COMMAND "${GENERATOR}" "${SPEC}"
+  COMMAND ${GENERATOR} "${SPEC}"
   WORKING_DIRECTORY "${STAGING}"
   OUTPUT_VARIABLE output
   ERROR_VARIABLE notes

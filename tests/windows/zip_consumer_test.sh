@@ -1,41 +1,50 @@
 #!/usr/bin/env bash
-# The Windows .zip as a user takes it: unpacked anywhere, under a folder of any name, found by
-# find_package(hubgen) from a project that MinGW-w64 builds, whose hub the unpacked dunmak.exe
-# generates, run under the emulator as the build host's generator; the application then runs
-# under the emulator.
-# usage: zip_consumer_test.sh BUILD_DIR EMULATOR TOOLCHAIN_FILE
+# The Windows .zip as a user takes it: unpacked into a home folder of any name, found by
+# find_package(hubgen) from a project that MinGW-w64 builds, as the README's "Cross-building a
+# project of your own" writes it, line for line: its toolchain file, its CMakeLists.txt, and
+# each of its configure lines (the package's dunmak.exe through CMAKE_CROSSCOMPILING_EMULATOR,
+# or as the command list of HUBGEN_DUNMAK_EXECUTABLE), each in a fresh build folder, whose
+# application then runs under the emulator. Without either, the configure fails at the
+# hubgen_generate call and says why.
+# usage: zip_consumer_test.sh BUILD_DIR EMULATOR SOURCE_DIR
 set -euo pipefail
 . "$(dirname "$0")/../bounds.sh"
-build=$1 emulator=$2 toolchain=$3
+build=$1 emulator=$2 source=$3
 base=$(mktemp -d)
 trap 'rm -rf "$base"' EXIT
-# Unpacked and built under a folder whose name is outside the ANSI code page, as a user's home
-# folder may be; wine hands such names on in the locale's character set, UTF-8 here.
+# A home folder whose name is outside the ANSI code page, as a user's may be; wine hands such
+# names on in the locale's character set, UTF-8 here.
 export LC_ALL=C.UTF-8
-work="$base/Jürgen 李"
-mkdir "$work"
+export HOME="$base/Jürgen 李"
+mkdir "$HOME"
+work=$HOME
 fail() { echo "FAIL: $*"; exit 1; }
 
 (cd "$work" && cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/pack" > cpack.log) ||
   { cat "$work/cpack.log"; fail "cpack"; }
 zip=$(ls "$work"/pack/hubgen-*.zip)
-mkdir "$work/unpacked" && (cd "$work/unpacked" && cmake -E tar xf "$zip")
-root=$(ls -d "$work"/unpacked/hubgen-*)
+(cd "$HOME" && cmake -E tar xf "$zip")
+root="$HOME/hubgen-1.0-win64"
 for file in bin/dunmak.exe bin/peltix.exe bin/holva.exe include/hubgen/CHANNEL.H \
             lib/cmake/hubgen/hubgenConfig.cmake share/doc/hubgen/README.md; do
-  [ -e "$root/$file" ] || fail "not in the .zip: $file"
+  [ -e "$root/$file" ] || fail "not in the .zip at $root: $file"
 done
 
-# The generator of the build host: the unpacked one, under the emulator.
-cat > "$work/host-dunmak" <<SH
-#!/bin/sh
-exec "$emulator" "$root/bin/dunmak.exe" "\$@"
-SH
-chmod +x "$work/host-dunmak"
-
-mkdir "$work/app"
-printf 'int Lookup(int key) [9];\n' > "$work/app/a.spec"
-cat > "$work/app/main.cc" <<'CC'
+# The README's blocks: "```cmake mingw.cmake", "```cmake CMakeLists.txt" and "```sh cross".
+app="$work/app"
+mkdir "$app"
+awk -v dir="$app" '
+  /^```cmake mingw\.cmake$/ { file = dir "/mingw.cmake"; next }
+  /^```cmake CMakeLists\.txt$/ { file = dir "/CMakeLists.txt"; next }
+  /^```sh cross$/ { file = dir "/cross.sh"; next }
+  /^```/ { file = ""; next }
+  file != "" { print > file }
+' "$source/README.md"
+for file in mingw.cmake CMakeLists.txt cross.sh; do
+  [ -s "$app/$file" ] || fail "the README has no $file block"
+done
+printf 'int Lookup(int key) [9];\n' > "$app/devices.spec"
+cat > "$app/main.cc" <<'CC'
 #include <stdio.h>
 
 #include "REGISTER.H"
@@ -45,18 +54,30 @@ int main() {
   return 0;
 }
 CC
-cat > "$work/app/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(app LANGUAGES CXX)
-find_package(hubgen REQUIRED)
-add_executable(app main.cc)
-hubgen_generate(app GENERATOR dunmak SPEC a.spec)
-target_link_options(app PRIVATE -static)
-CMAKE
-cmake -S "$work/app" -B "$work/b" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -Dhubgen_DIR="$root/lib/cmake/hubgen" -DHUBGEN_DUNMAK_EXECUTABLE="$work/host-dunmak" \
-      > "$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configure"; }
-cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
-out=$(timeout "$HUBGEN_PROGRAM_SECONDS" "$emulator" "$work/b/app.exe" 2> /dev/null | tr -d '\r')
-[ "$out" = 9 ] || fail "the application printed '$out', not 9"
-echo "the .zip works from where it was unpacked"
+
+# Neither a host generator nor an emulator: the configure says what is missing.
+if (cd "$app" && cmake -S . -B none -DCMAKE_TOOLCHAIN_FILE=mingw.cmake \
+      -Dhubgen_DIR="$root/lib/cmake/hubgen" > "$work/none.log" 2>&1); then
+  fail "a cross build without a host generator configured"
+fi
+tr -s '\n ' ' ' < "$work/none.log" | grep -qF "whose dunmak the build host cannot run" ||
+  { cat "$work/none.log"; fail "no message for a cross build without a host generator"; }
+grep -qF "HUBGEN_DUNMAK_EXECUTABLE" "$work/none.log" &&
+  grep -qF "CMAKE_CROSSCOMPILING_EMULATOR" "$work/none.log" ||
+  { cat "$work/none.log"; fail "the message names neither way out"; }
+
+# Each configure line, then the build line, in a fresh build folder.
+build_line=$(grep '^cmake --build ' "$app/cross.sh")
+configures=0
+while read -r line; do
+  configures=$((configures + 1))
+  rm -rf "$app/build"
+  (cd "$app" && bash -c "$line" > "$work/configure.log" 2>&1) ||
+    { cat "$work/configure.log"; fail "configure: $line"; }
+  (cd "$app" && bash -c "$build_line" > "$work/build.log" 2>&1) ||
+    { cat "$work/build.log"; fail "build after: $line"; }
+  out=$(timeout "$HUBGEN_PROGRAM_SECONDS" "$emulator" "$app/build/app.exe" 2> /dev/null | tr -d '\r')
+  [ "$out" = 9 ] || fail "the application printed '$out', not 9, after: $line"
+done < <(grep '^cmake -S ' "$app/cross.sh")
+[ $configures = 2 ] || fail "$configures configure lines in the README, not 2"
+echo "the .zip works from where it was unpacked, both ways the README gives"
