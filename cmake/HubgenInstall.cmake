@@ -77,6 +77,11 @@ else()
   set(CPACK_GENERATOR TGZ DEB)
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# An archive's manual pages name the README where the unpacked folder holds it.
+list(JOIN HUBGEN_GENERATORS " " HUBGEN_GENERATORS_TEXT)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/HubgenArchivePages.cmake.in
+               ${PROJECT_BINARY_DIR}/HubgenArchivePages.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/HubgenArchivePages.cmake)
 # The dependencies are those of the programs, as dpkg-shlibdeps finds them (libc6 and the
 # version its symbols need); without it, on a machine that lacks dpkg-dev, only the name.
 find_program(HUBGEN_DPKG_SHLIBDEPS dpkg-shlibdeps)

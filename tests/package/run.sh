@@ -431,6 +431,27 @@ $b/hubgen_app_holva/CHNNLDEF.H;$b/hubgen_app_holva/BRDCASTR.CPP;"
       zcat "$work/unpacked/usr/share/man/man1/$generator.1.gz" |
         grep -qxF ".IR /usr/share/doc/hubgen/README.md ." || fail "$generator.1 names no README"
     done
+    # The .tar.gz, unpacked anywhere: each page names the README by its place in the unpacked
+    # folder, where it stands; no page, script or CMake file of either package names the build
+    # folder.
+    mkdir "$work/tgz" && tar xzf "$work"/rel/hubgen-*.tar.gz -C "$work/tgz"
+    tgz=$(ls -d "$work"/tgz/hubgen-*)
+    for generator in "${generators[@]}"; do
+      page=$(zcat "$tgz/share/man/man1/$generator.1.gz")
+      grep -qxF '.IR share/doc/hubgen/README.md " in the folder the archive was unpacked into" .' \
+        <<< "$page" || fail "the archive's $generator.1 names no README of the unpacked folder"
+      MANWIDTH=200 man -l "$tgz/share/man/man1/$generator.1.gz" 2> /dev/null |
+        grep -qF "share/doc/hubgen/README.md in the folder the archive was unpacked into" ||
+        fail "the archive's $generator.1 does not show where its README is"
+    done
+    [ -f "$tgz/share/doc/hubgen/README.md" ] || fail "the archive holds no share/doc/hubgen/README.md"
+    for tree in "$tgz" "$work/unpacked"; do
+      for file in $(find "$tree" -name '*.gz' -path '*man*') $(find "$tree" -name '*.cmake' -o -name '*.sh'); do
+        if { [[ $file == *.gz ]] && zcat "$file" || cat "$file"; } | grep -qF "$work/rel"; then
+          fail "$file names the build folder"
+        fi
+      done
+    done
     # One compiler here: the strict_warnings scenario builds the same project with both.
     build_strict_app "$work/unpacked/usr" "$work/app" g++
     # The .deb is one a distribution would take: lintian, pedantic and with its informational

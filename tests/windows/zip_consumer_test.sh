@@ -30,6 +30,14 @@ for file in bin/dunmak.exe bin/peltix.exe bin/holva.exe include/hubgen/CHANNEL.H
   [ -e "$root/$file" ] || fail "not in the .zip at $root: $file"
 done
 
+# Each page names the README by its place in the unpacked folder; nothing names the build folder.
+for page in "$root"/share/man/man1/*.1.gz; do
+  gzip -dc "$page" | grep -qxF '.IR share/doc/hubgen/README.md " in the folder the archive was unpacked into" .' ||
+    fail "$(basename "$page") names no README of the unpacked folder"
+done
+named=$(find "$root" \( -name '*.cmake' -o -name '*.sh' \) -exec grep -lF "$build" {} +) || true
+[ -z "$named" ] || fail "these name the build folder: $named"
+
 # The README's blocks: "```cmake mingw.cmake", "```cmake CMakeLists.txt" and "```sh cross".
 app="$work/app"
 mkdir "$app"
