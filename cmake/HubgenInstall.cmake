@@ -45,6 +45,11 @@ add_custom_target(hubgen_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.g
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# For Meson, make and the other builds that find programs with pkg-config; in share/, since the
+# file's place, two folders below the prefix, is where it works out the prefix from.
+configure_file(cmake/package/hubgen.pc.in ${PROJECT_BINARY_DIR}/hubgen.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/hubgen.pc DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/pkgconfig)
+
 install(EXPORT hubgenTargets NAMESPACE hubgen:: DESTINATION ${HUBGEN_PACKAGE_DIR})
 configure_package_config_file(cmake/hubgenConfig.cmake.in
   ${PROJECT_BINARY_DIR}/hubgenConfig.cmake INSTALL_DESTINATION ${HUBGEN_PACKAGE_DIR})

@@ -368,6 +368,50 @@ CMAKE
     ! find "$work" -name hacked | grep -q . || fail "a name ran a command"
     ;;
 
+  meson_and_make)
+    # The README's meson.build and Makefile build the register example through hubgen.pc, from
+    # an installed prefix and from the unpacked .tar.gz, and it prints what the CMake build of
+    # it prints.
+    command -v meson > /dev/null && command -v pkg-config > /dev/null ||
+      { echo "no meson or pkg-config here"; exit 77; }
+    install_prefix
+    cp -r "$source/examples" "$work/examples"
+    build_examples "$work/cmake"
+    expected=$("$work/cmake/register_devices/register_devices")
+    awk -v dir="$work" '
+      /^```meson meson\.build$/ { file = dir "/meson.build"; next }
+      /^```make Makefile$/ { file = dir "/Makefile"; next }
+      /^```/ { file = ""; next }
+      file != "" { print > file }
+    ' "$source/README.md"
+    [ -s "$work/meson.build" ] && [ -s "$work/Makefile" ] || fail "the README has no meson.build or Makefile"
+    (cd "$work/cmake" && cpack -G TGZ --config "$build/CPackConfig.cmake" -B "$work/pack" > cpack.log) ||
+      { cat "$work/cmake/cpack.log"; fail "cpack"; }
+    mkdir "$work/tgz" && tar xzf "$work"/pack/hubgen-*.tar.gz -C "$work/tgz"
+    for pkgconfig in "$work/prefix/share/pkgconfig" "$(ls -d "$work"/tgz/hubgen-*)/share/pkgconfig"; do
+      for tool in meson make; do
+        app="$work/app-$tool-$(basename "$(dirname "$(dirname "$pkgconfig")")")"
+        cp -r "$source/examples/register_devices" "$app"
+        rm "$app/CMakeLists.txt"
+        if [ $tool = meson ]; then
+          cp "$work/meson.build" "$app/"
+          (cd "$app" && PKG_CONFIG_PATH="$pkgconfig" meson setup build > setup.log 2>&1 &&
+             meson compile -C build > compile.log 2>&1) ||
+            { cat "$app"/*.log; fail "meson with $pkgconfig"; }
+          program="$app/build/register_devices"
+        else
+          cp "$work/Makefile" "$app/"
+          (cd "$app" && PKG_CONFIG_PATH="$pkgconfig" make > make.log 2>&1) ||
+            { cat "$app/make.log"; fail "make with $pkgconfig"; }
+          program="$app/register_devices"
+        fi
+        "$bounded" "$app/run.log" "$program" || { cat "$app/run.log"; fail "$tool's build failed to run"; }
+        [ "$(cat "$app/run.log")" = "$expected" ] ||
+          fail "$tool's build with $pkgconfig printed: $(cat "$app/run.log")"
+      done
+    done
+    ;;
+
   two_hubs_one_target)
     # Default folders per generator, OUT_VAR, and the example CHANNEL.H from the installed prefix.
     install_prefix
