@@ -2,6 +2,10 @@
 # builds run here under qemu-user (qemu-aarch64 from Debian's qemu-user), with the target's C
 # library from /usr/aarch64-linux-gnu: the CMAKE_CROSSCOMPILING_EMULATOR that ctest, the tests'
 # own runs and hubgen_generate start them with.
+find_program(HUBGEN_CROSS_CXX aarch64-linux-gnu-g++)
+if(NOT HUBGEN_CROSS_CXX)
+  message(FATAL_ERROR "No aarch64-linux-gnu-g++: install Debian's g++-aarch64-linux-gnu.")
+endif()
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)

@@ -1,5 +1,10 @@
 # Windows (x86_64) with Debian's MinGW-w64 cross compiler, posix threads; the programs and tests
 # it builds run under wine here, the CMAKE_CROSSCOMPILING_EMULATOR that ctest runs them with.
+find_program(HUBGEN_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+if(NOT HUBGEN_MINGW_CXX)
+  message(FATAL_ERROR "No x86_64-w64-mingw32-g++-posix: install Debian's "
+                      "g++-mingw-w64-x86-64-posix.")
+endif()
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

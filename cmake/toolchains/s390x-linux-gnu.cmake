@@ -2,6 +2,10 @@
 # builds run here under qemu-user (qemu-s390x from Debian's qemu-user), with the target's C
 # library from /usr/s390x-linux-gnu: the CMAKE_CROSSCOMPILING_EMULATOR that ctest, the tests'
 # own runs and hubgen_generate start them with.
+find_program(HUBGEN_CROSS_CXX s390x-linux-gnu-g++)
+if(NOT HUBGEN_CROSS_CXX)
+  message(FATAL_ERROR "No s390x-linux-gnu-g++: install Debian's g++-s390x-linux-gnu.")
+endif()
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(CMAKE_C_COMPILER s390x-linux-gnu-gcc)
