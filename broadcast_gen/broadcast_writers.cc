@@ -1,6 +1,7 @@
 #include "broadcast_gen/broadcast_writers.h"
 
 #include "output/output_file.h"
+#include "shared_gen/server_writers.h"
 #include "spec/channel_table.h"
 
 namespace hubgen {
@@ -8,28 +9,12 @@ namespace broadcast_gen {
 
 // Every Receive<Name> and Broadcast<Name> returns void, whatever the declaration says.
 
-void WriteChannelDefs(const ChannelTable& table) {
-  WriteOutputFile(kChannelDefsFile, [&](OutputText& out) {
-    out.Put("#ifndef _chnnldef_h_\n");
-    out.Put("#define _chnnldef_h_\n\n");
-    out.Put("//  Module: CHNNLDEF.H\n\n");
-    for (int i = 0; i < table.count; ++i) {
-      const ChannelRecord& r = table.records[i];
-      out.Row("class %s {\n", r.name);
-      out.Put("public:\n");
-      out.Row("virtual void Receive%s %s=0;\n", r.name, r.parameterText);
-      out.Put("};\n\n");
-    }
-    out.Put("#endif\n");
-  });
-}
-
 void WriteHubSource(const ChannelTable& table) {
   WriteOutputFile(kHubSourceFile, [&](OutputText& out) {
     out.Put("//  Module: BRDCASTR.CPP\n\n");
     out.Put("#include <stdio.h>\n");
     out.Row("#include \"%s\"\n", kHubHeaderFile);
-    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
     out.Put("    Broadcaster oBroadcaster;\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
@@ -55,7 +40,7 @@ void WriteHubHeader(const ChannelTable& table) {
     out.Put("#define _brdcastr_h_\n\n");
     out.Put("//  Module: BRDCASTR.H\n\n");
     out.Put("#include \"CHANNEL.H\"\n");
-    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
     out.Put("class Broadcaster {\n");
     for (int i = 0; i < table.count; ++i) {
       out.Row("    Channel o%sChannel;\n", table.records[i].name);
@@ -77,12 +62,7 @@ void WriteHubHeader(const ChannelTable& table) {
 
 void WriteAppSample(const ChannelTable& table) {
   WriteOutputFile(kAppSampleFile, [&](OutputText& out) {
-    out.Put("//  Module: APP.CPP\n\n");
-    out.Put("//  Cut and paste the contents of this module to create\n");
-    out.Put("//  application code.  There are two sections: Producer\n");
-    out.Put("//  calls and Consumer methods.\n\n");
-    out.Row("#include \"%s\"\n\n", kChannelDefsFile);
-    out.Put("//  Producer calls --\n\n");
+    shared_gen::WriteAppPreamble(out, "Producer", "Consumer");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
       out.Row("    oBroadcaster.Broadcast%s%s;\n", r.name, r.callArguments);

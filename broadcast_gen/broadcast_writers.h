@@ -19,18 +19,15 @@ inline constexpr HubDescription kHub = {"Broadcaster",
                                         {"Channel"},
                                         {{"o", "Channel"}, {"Broadcast", ""}},
                                         true,
-                                        {"op"}};
+                                        {"op"}, "Receive", true};
 static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
-inline constexpr char kChannelDefsFile[] = "CHNNLDEF.H";
 inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";
 inline constexpr char kHubHeaderFile[] = "BRDCASTR.H";
 inline constexpr char kAppSampleFile[] = "APP.CPP";
 
 // Each writes one file of the broadcast hub; fatal when it cannot be opened or written.
 
-// "CHNNLDEF.H": one interface class per channel with a pure virtual void Receive<Name>.
-void WriteChannelDefs(const ChannelTable& table);
 // "BRDCASTR.CPP": Connect, Disconnect and Broadcast<Name> of `Broadcaster`, and `oBroadcaster`.
 void WriteHubSource(const ChannelTable& table);
 // "BRDCASTR.H": the class `Broadcaster`, one `Channel` list per channel.

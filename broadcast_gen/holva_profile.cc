@@ -1,6 +1,7 @@
 #include "broadcast_gen/holva_profile.h"
 
 #include "broadcast_gen/broadcast_writers.h"
+#include "shared_gen/server_writers.h"
 
 namespace hubgen {
 
@@ -9,7 +10,7 @@ const ProgramProfile kHolvaProfile = {
     "\n    Velmoran  (R)  Holva                      Version 1.0",
     "Usage: HOLVA <channel spec file name>\n",
     "    *** Holva Completion ***\n",
-    {{broadcast_gen::kChannelDefsFile, broadcast_gen::WriteChannelDefs},
+    {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefsOf<broadcast_gen::kHub>},
      {broadcast_gen::kHubSourceFile, broadcast_gen::WriteHubSource},
      {broadcast_gen::kHubHeaderFile, broadcast_gen::WriteHubHeader},
      {broadcast_gen::kAppSampleFile, broadcast_gen::WriteAppSample}},

@@ -10,7 +10,7 @@ const ProgramProfile kDunmakProfile = {
     "\n    Velmoran  (R)  Dunmak                     Version 1.0",
     "Usage: DUNMAK <channel spec file name>\n",
     "    *** Dunmak Completion ***\n",
-    {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefs},
+    {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefsOf<register_gen::kHub>},
      {register_gen::kHubSourceFile, register_gen::WriteHubSource},
      {register_gen::kHubHeaderFile, register_gen::WriteHubHeader},
      {register_gen::kAppSampleFile, register_gen::WriteAppSample}},

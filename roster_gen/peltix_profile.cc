@@ -10,7 +10,7 @@ const ProgramProfile kPeltixProfile = {
     "\n    Velmoran  (R)  Peltix                     Version 1.0",
     "Usage: PELTIX <server specs file name>\n",
     "    *** Peltix Completion ***\n",
-    {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefs},
+    {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefsOf<roster_gen::kHub>},
      {roster_gen::kHubSourceFile, roster_gen::WriteHubSource},
      {roster_gen::kHubHeaderFile, roster_gen::WriteHubHeader},
      {roster_gen::kAppSampleFile, roster_gen::WriteAppSample}},

@@ -57,12 +57,7 @@ void WriteHubHeader(const ChannelTable& table) {
 
 void WriteAppSample(const ChannelTable& table) {
   WriteOutputFile(kAppSampleFile, [&](OutputText& out) {
-    out.Put("//  Module: APP.CPP\n\n");
-    out.Put("//  Cut and paste the contents of this module to create\n");
-    out.Put("//  application code.  There are two sections: Client\n");
-    out.Put("//  calls and Server methods.\n\n");
-    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
-    out.Put("//  Client calls --\n\n");
+    shared_gen::WriteAppPreamble(out, "Client", "Server");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
       out.Row("    void *op = oRoster.First((%s *)NULL);\n", r.name);

@@ -44,6 +44,10 @@ struct HubDescription {
   // The variables the hub's code declares inside the definitions it writes for a channel; no
   // channel may be named like them either.
   std::string_view locals[1];
+  // The interface class's pure virtual in CHNNLDEF.H, the channel's name after it ("Serve" for
+  // ServeName), and whether it returns void whatever the declaration's return type.
+  std::string_view serverMember;
+  bool returnsVoid;
 };
 
 // True when each member's prefix and suffix fit kMaxAffixes: each description asserts it.
