@@ -72,7 +72,9 @@ endfunction()
 
 # hubgen_write_layering(<file>): writes, for each room of the project (a top-level folder that
 # holds targets), the rooms its targets link, directly or through others, itself included: what
-# tests/layering/check.cmake holds each room's includes to. Called once every target exists.
+# tests/layering/check.cmake holds each room's includes and links to; and first, as "ORDER
+# ROOM...", the order of HUBGEN_ROOMS, in which a room links only rooms before it. Fails where a
+# room stands in no place of that list. Called once every target exists.
 function(hubgen_write_layering file)
   set(pending ${PROJECT_SOURCE_DIR})
   set(rooms)
@@ -124,7 +126,14 @@ function(hubgen_write_layering file)
     list(APPEND rooms ${room})
   endwhile()
   list(REMOVE_DUPLICATES rooms)
-  set(text "")
+  foreach(room IN LISTS rooms)
+    if(NOT room IN_LIST HUBGEN_ROOMS)
+      message(FATAL_ERROR "The room ${room}/ holds targets but stands in no place of "
+                          "HUBGEN_ROOMS, the order of the rooms in the top CMakeLists.txt.")
+    endif()
+  endforeach()
+  list(JOIN HUBGEN_ROOMS " " order)
+  set(text "ORDER ${order}\n")
   foreach(room IN LISTS rooms)
     list(APPEND rooms_${room} ${room})
     list(REMOVE_DUPLICATES rooms_${room})

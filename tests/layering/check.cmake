@@ -1,20 +1,40 @@
-# Fails where a room includes a header of a room it does not link: a line
+# Fails where a room links a room that stands after it in the order of the rooms, or includes
+# a header of a room it does not link: a line
 #   #include "ROOM/FILE"
 # in a source or header of a room, where ROOM is a room of the project that none of the
 # room's targets links, directly or through others.
 # usage: cmake -DROOT=<source folder> -DLISTING=<file> -P check.cmake
-# LISTING has one line a room, "ROOM ALLOWED...": the rooms its targets link, itself included.
+# LISTING has one line a room, "ROOM ALLOWED...": the rooms its targets link, itself included;
+# and a line "ORDER ROOM...", the rooms in their order.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${LISTING}" lines)
 set(rooms)
+set(order)
 foreach(line IN LISTS lines)
   string(REPLACE " " ";" fields "${line}")
   list(POP_FRONT fields room)
+  if(room STREQUAL "ORDER")
+    set(order ${fields})
+    continue()
+  endif()
   list(APPEND rooms ${room})
   set(allowed_${room} ${fields})
 endforeach()
+if(NOT order)
+  message(FATAL_ERROR "${LISTING} gives no order of the rooms")
+endif()
 
 set(climbs 0)
+foreach(room IN LISTS rooms)
+  list(FIND order ${room} place)
+  foreach(linked IN LISTS allowed_${room})
+    list(FIND order ${linked} linked_place)
+    if(linked_place GREATER place)
+      message(NOTICE "${room}/ links ${linked}/, a room after it in the order")
+      math(EXPR climbs "${climbs} + 1")
+    endif()
+  endforeach()
+endforeach()
 foreach(room IN LISTS rooms)
   file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${room}/*.h" "${ROOT}/${room}/*.cc")
   foreach(file IN LISTS files)
@@ -30,6 +50,6 @@ foreach(room IN LISTS rooms)
   endforeach()
 endforeach()
 if(climbs GREATER 0)
-  message(FATAL_ERROR "${climbs} includes of rooms not linked")
+  message(FATAL_ERROR "${climbs} links or includes that climb the order of the rooms")
 endif()
-message(NOTICE "every include stays within the rooms linked")
+message(NOTICE "every room links only rooms before it, and includes only what it links")
