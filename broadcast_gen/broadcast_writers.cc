@@ -13,22 +13,22 @@ void WriteHubSource(const ChannelTable& table) {
   WriteOutputFile(kHubSourceFile, [&](OutputText& out) {
     out.Put("//  Module: BRDCASTR.CPP\n\n");
     out.Put("#include <stdio.h>\n");
-    out.Row("#include \"%s\"\n", kHubHeaderFile);
-    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
+    out.Row("#include \"%s\"\n"_row, kHubHeaderFile);
+    out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
     out.Put("    Broadcaster oBroadcaster;\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
       const char* n = r.name;
-      out.Row("int Broadcaster::Connect (%s *op) {\n", n);
-      out.Row("    return o%sChannel.Add(op); }\n", n);
-      out.Row("int Broadcaster::Disconnect (%s *op) {\n", n);
-      out.Row("    return o%sChannel.Delete(op); }\n", n);
-      out.Row("void Broadcaster::Broadcast%s %s {\n", n, r.parameterText);
-      out.Row("    for (void *op = o%sChannel.First();\n", n);
+      out.Row("int Broadcaster::Connect (%s *op) {\n"_row, n);
+      out.Row("    return o%sChannel.Add(op); }\n"_row, n);
+      out.Row("int Broadcaster::Disconnect (%s *op) {\n"_row, n);
+      out.Row("    return o%sChannel.Delete(op); }\n"_row, n);
+      out.Row("void Broadcaster::Broadcast%s %s {\n"_row, n, r.parameterText);
+      out.Row("    for (void *op = o%sChannel.First();\n"_row, n);
       out.Put("         op != NULL;\n");
-      out.Row("         op = o%sChannel.Next())\n", n);
+      out.Row("         op = o%sChannel.Next())\n"_row, n);
       out.Put("    {\n");
-      out.Row("        ((%s *)op)->Receive%s%s;\n", n, n, r.callArguments);
+      out.Row("        ((%s *)op)->Receive%s%s;\n"_row, n, n, r.callArguments);
       out.Put("    }\n}\n");
     }
   });
@@ -40,19 +40,19 @@ void WriteHubHeader(const ChannelTable& table) {
     out.Put("#define _brdcastr_h_\n\n");
     out.Put("//  Module: BRDCASTR.H\n\n");
     out.Put("#include \"CHANNEL.H\"\n");
-    out.Row("#include \"%s\"\n\n", shared_gen::kChannelDefsFile);
+    out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
     out.Put("class Broadcaster {\n");
     for (int i = 0; i < table.count; ++i) {
-      out.Row("    Channel o%sChannel;\n", table.records[i].name);
+      out.Row("    Channel o%sChannel;\n"_row, table.records[i].name);
     }
     out.Put("public:\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      out.Row("    int Connect (%s *op);\n", r.name);
-      out.Row("    int Disconnect (%s *op);\n", r.name);
-      out.Row("    int ChannelStatus (%s *)\n", r.name);
-      out.Row("    {return o%sChannel.Status();}\n", r.name);
-      out.Row("    void Broadcast%s %s;\n", r.name, r.parameterText);
+      out.Row("    int Connect (%s *op);\n"_row, r.name);
+      out.Row("    int Disconnect (%s *op);\n"_row, r.name);
+      out.Row("    int ChannelStatus (%s *)\n"_row, r.name);
+      out.Row("    {return o%sChannel.Status();}\n"_row, r.name);
+      out.Row("    void Broadcast%s %s;\n"_row, r.name, r.parameterText);
     }
     out.Put("};\n\n");
     out.Put("    extern Broadcaster    oBroadcaster;\n\n");
@@ -65,17 +65,17 @@ void WriteAppSample(const ChannelTable& table) {
     shared_gen::WriteAppPreamble(out, "Producer", "Consumer");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
-      out.Row("    oBroadcaster.Broadcast%s%s;\n", r.name, r.callArguments);
+      out.Row("    oBroadcaster.Broadcast%s%s;\n"_row, r.name, r.callArguments);
     }
     out.Put("\n//  Consumer methods --\n\n");
     for (int i = 0; i < table.count; ++i) {
       const ChannelRecord& r = table.records[i];
       int k = i + 1;
-      out.Row("class Consumer%d : public %s {\n", k, r.name);
+      out.Row("class Consumer%d : public %s {\n"_row, k, r.name);
       out.Put("public:\n");
-      out.Row("    void Receive%s %s;\n", r.name, r.parameterText);
+      out.Row("    void Receive%s %s;\n"_row, r.name, r.parameterText);
       out.Put("};\n");
-      out.Row("void Consumer%d::Receive%s %s {}\n\n", k, r.name, r.parameterText);
+      out.Row("void Consumer%d::Receive%s %s {}\n\n"_row, k, r.name, r.parameterText);
     }
   });
 }

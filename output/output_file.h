@@ -19,6 +19,28 @@ constexpr bool FitsRow(const char* format, const char* conversions) {
   return *conversions == '\0';
 }
 
+// A row's format as a type of its own, written "..."_row: its characters are the type's, so that
+// a format that does not fit its row's arguments fails the build at the call, with every
+// compiler and at every optimisation level.
+template <char... kChars>
+struct RowFormat {
+  static constexpr char text[] = {kChars..., '\0'};
+};
+
+// The literal of a row's format. A string literal operator template is an extension of g++ and
+// clang alike.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... kChars>
+constexpr RowFormat<kChars...> operator""_row() {
+  return {};
+}
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+
 // The text of one output file as its writer appends it, row by row; it reaches the file in
 // blocks of 64 KiB. Only WriteOutputFile makes one.
 class OutputText {
@@ -30,24 +52,23 @@ class OutputText {
   }
   // Appends a row: the format's characters, each "%s" replaced by the next text argument and
   // each "%d" by the next int, "%%" by '%'. An argument's text is copied as it stands, never
-  // read as a format. A format that does not fit its arguments fails the build where the
-  // compiler can tell (clang always; g++ when it optimizes, up to the row's first "%%"), and
-  // otherwise ends the run with a message naming the format.
-  // Inline, so that the compiler finds the pieces of a literal format as it builds the call and
-  // no row is searched as the program runs: that search took 0.46 M of the 6.04 M instructions
-  // of a dunmak run on the largest specification.
+  // read as a format. A format that does not fit its arguments fails the build.
+  // Inline, so that the compiler finds the pieces of the format as it builds the call and no
+  // row is searched as the program runs: that search took 0.46 M of the 6.04 M instructions of
+  // a dunmak run on the largest specification.
+  template <char... kChars, typename... Arguments>
+  __attribute__((always_inline)) void Row(RowFormat<kChars...>, Arguments... arguments) {
+    constexpr const char* format = RowFormat<kChars...>::text;
+    static_assert(FitsRow(format, kConversions<Arguments...>),
+                  "a row's conversions are %s, %d and %%, one an argument");
+    AppendRow(format, arguments...);
+  }
+  // The same for a format that is not a literal, which only the run can hold to its arguments:
+  // one that does not fit them ends the run with a message naming the format.
   template <typename... Arguments>
-  __attribute__((always_inline)) void Row(const char* format, Arguments... arguments)
-#if defined(__clang__)
-      __attribute__((diagnose_if(!FitsRow(format, kConversions<Arguments...>),
-                                 "a row's conversions are %s, %d and %%, one an argument",
-                                 "error")))
-#endif
-  {
-    const char* rest = format;
-    (AppendPiece(format, rest, arguments), ...);
-    RefuseMisfit(AppendToConversion(rest) != nullptr, format);
-    Append(rest, std::strlen(rest));
+  void RowOf(const char* format, Arguments... arguments) {
+    if (!FitsRow(format, kConversions<Arguments...>)) RefuseFormat(format);
+    AppendRow(format, arguments...);
   }
 
  private:
@@ -72,15 +93,21 @@ class OutputText {
     }
     return percent;
   }
-  // Appends the characters of `rest` up to its next conversion, which must be the argument's,
-  // and the argument; `rest` moves past the conversion.
+  // Appends a row whose format fits its arguments.
+  template <typename... Arguments>
+  __attribute__((always_inline)) void AppendRow(const char* format, Arguments... arguments) {
+    const char* rest = format;
+    (AppendPiece(rest, arguments), ...);
+    AppendToConversion(rest);
+    Append(rest, std::strlen(rest));
+  }
+  // Appends the characters of `rest` up to its next conversion, which is the argument's, and
+  // the argument; `rest` moves past the conversion.
   template <typename Argument>
-  __attribute__((always_inline)) void AppendPiece(const char* format, const char*& rest,
-                                                  Argument argument) {
+  __attribute__((always_inline)) void AppendPiece(const char*& rest, Argument argument) {
     static_assert(std::is_same_v<Argument, int> || std::is_convertible_v<Argument, const char*>,
                   "a row prints texts (%s) and ints (%d)");
     const char* percent = AppendToConversion(rest);
-    RefuseMisfit(percent == nullptr || percent[1] != kConversion<Argument>, format);
     Append(rest, percent - rest);
     if constexpr (std::is_same_v<Argument, int>) {
       AppendNumber(argument);
@@ -90,20 +117,8 @@ class OutputText {
     }
     rest = percent + 2;
   }
-  __attribute__((always_inline)) static void RefuseMisfit(bool misfit, const char* format) {
-#if !defined(__clang__)
-    if (__builtin_constant_p(misfit) && misfit) MisfitAtBuildTime();
-#endif
-    if (misfit) RefuseFormat(format);
-  }
   void AppendNumber(int number);
   [[noreturn]] static void RefuseFormat(const char* format);
-#if !defined(__clang__)
-  // Never defined: a call that g++ cannot drop, a literal format that does not fit its
-  // arguments, fails the build.
-  static void MisfitAtBuildTime()
-      __attribute__((error("a row's conversions are %s, %d and %%, one an argument")));
-#endif
   // Appends a text that does not fit in the room left, a block at a time.
   void AppendInBlocks(const char* text, std::size_t n);
   // Writes what the buffer holds; false once a write has failed.

@@ -47,7 +47,7 @@ std::string WrittenBy(const std::function<void(OutputText& out)>& write) {
 
 TEST(OutputTextTest, RowsReplaceTheirConversionsAndCopyTextsAsTheyStand) {
   std::string text = WrittenBy([](OutputText& out) {
-    out.Row("class %s {%d%%}\n", "a%sb%n", -12);
+    out.Row("class %s {%d%%}\n"_row, "a%sb%n", -12);
     out.Put("100%% %s\n");
   });
   EXPECT_EQ(text, "class a%sb%n {-12%}\n100%% %s\n");
@@ -69,11 +69,7 @@ TEST(OutputTextTest, AFormatWithAConversionRowCannotPrintEndsTheRun) {
     expected += " ***\n";
     try {
       WrittenBy([&](OutputText& out) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-        out.Row(format, 113, "ab");
-#pragma GCC diagnostic pop
+        out.RowOf(format, 113, "ab");
       });
       ADD_FAILURE() << "the row was printed";
     } catch (const FatalLine& line) {
