@@ -2,47 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
+#include <functional>
 #include <string>
 
 #include "messages/throw_on_fatal.h"
+#include "testing/test_files.h"
 
 namespace hubgen {
 namespace {
 
-// What `write` writes into a temporary file, which is removed however the writing ends, with
-// the platform's line ends made "\n" again.
+// What `write` writes into a file of a temporary folder, which goes however the writing ends,
+// with the platform's line ends made "\n" again.
 std::string WrittenBy(const std::function<void(OutputText& out)>& write) {
-  // Named apart from those of the tests that run beside this one.
-  static const unsigned run = std::random_device{}();
-  static std::atomic<unsigned> made{0};
-  struct TempFile {
-    ~TempFile() {
-      std::error_code ignored;
-      std::filesystem::remove(name, ignored);
-    }
-    std::string name;
-  } file{(std::filesystem::temp_directory_path() /
-          ("hubgen-output-" + std::to_string(run) + "-" + std::to_string(made++)))
-             .string()};
-  WriteOutputFile(file.name.c_str(), write);
-  std::ifstream in(file.name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string written = text.str();
-#if defined(_WIN32)
-  for (std::size_t at = written.find("\r\n"); at != std::string::npos;
-       at = written.find("\r\n", at)) {
-    written.erase(at, 1);
-  }
-#endif
-  return written;
+  TempDir dir;
+  WriteOutputFile((dir / "written").c_str(), write);
+  return ReadFile(dir / "written");
 }
 
 TEST(OutputTextTest, RowsReplaceTheirConversionsAndCopyTextsAsTheyStand) {

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "spec/spec_reader.h"
-#include "spec/test_support.h"
+#include "messages/throw_on_fatal.h"
+#include "testing/test_files.h"
 
 namespace hubgen {
 namespace {

@@ -11,6 +11,9 @@
 
 namespace hubgen {
 
+template <typename Reader>
+struct ReaderProbe;
+
 // The tokenizer over a channel specification file. It keeps the text of the declaration being
 // read in a buffer of its own; every token it hands out is a pointer into that buffer plus a
 // length, valid until the next Reset. It reads one character beyond an identifier or a run of
@@ -73,7 +76,8 @@ class SpecReader {
   void AddCutNote(Notes* notes) const;
 
  private:
-  friend struct SpecReaderProbe;  // the tests' view of the counters
+  template <typename Reader>
+  friend struct ReaderProbe;  // the tests' view of the counters
 
   // Makes the buffer hold the character at `index`, reading as far as it; false at end of
   // input. Fatal when the declaration would need more than kBufferSize characters.

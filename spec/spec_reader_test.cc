@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "spec/test_support.h"
+#include "messages/throw_on_fatal.h"
+#include "testing/reader_probe.h"
+#include "testing/test_files.h"
 
 namespace hubgen {
 namespace {
@@ -68,11 +70,11 @@ TEST_F(SpecReaderTest, OneLineGivesEachTokenWithItsIndexFillAndDepth) {
     const char* token = reader_.NextToken(&length);
     ASSERT_NE(token, nullptr);
     EXPECT_EQ(std::string(token, length), step.text);
-    EXPECT_EQ(token - SpecReaderProbe(reader_).buffer(), step.index);
+    EXPECT_EQ(token - ReaderProbe<SpecReader>(reader_).buffer(), step.index);
     EXPECT_EQ(length, step.length);
-    EXPECT_EQ(SpecReaderProbe(reader_).fillCount(), step.fillCount);
+    EXPECT_EQ(ReaderProbe<SpecReader>(reader_).fillCount(), step.fillCount);
     EXPECT_EQ(reader_.Here().column, step.fillCount);
-    EXPECT_EQ(SpecReaderProbe(reader_).bracketDepth(), step.bracketDepth);
+    EXPECT_EQ(ReaderProbe<SpecReader>(reader_).bracketDepth(), step.bracketDepth);
     std::int16_t nameLength = 0;
     const char* name = reader_.NameBefore(&nameLength);
     if (*token == '(') open = token;
@@ -80,7 +82,7 @@ TEST_F(SpecReaderTest, OneLineGivesEachTokenWithItsIndexFillAndDepth) {
       EXPECT_EQ(std::string(name, nameLength), "a");
     } else if (*token == ')') {
       EXPECT_EQ(std::string(name, nameLength), "b");
-      EXPECT_EQ(name - SpecReaderProbe(reader_).buffer(), 19);
+      EXPECT_EQ(name - ReaderProbe<SpecReader>(reader_).buffer(), 19);
       EXPECT_EQ(std::string(open, token + 1), "(int a, float b)");
     }
   }
@@ -98,8 +100,8 @@ TEST_F(SpecReaderTest, NestedGroupIsSteppedOverButStaysInTheBuffer) {
   EXPECT_EQ(tokens, (std::vector<std::string>{"void", "g", "(", "int", "count", ",", "float",
                                               "factor", ")", ";"}));
   ASSERT_NE(factor, nullptr);
-  EXPECT_EQ(factor - SpecReaderProbe(reader_).buffer(), 32);
-  EXPECT_EQ(std::string(SpecReaderProbe(reader_).buffer()),
+  EXPECT_EQ(factor - ReaderProbe<SpecReader>(reader_).buffer(), 32);
+  EXPECT_EQ(std::string(ReaderProbe<SpecReader>(reader_).buffer()),
             "void g(int count, float (scale) factor);");
 }
 
@@ -176,7 +178,7 @@ TEST_F(SpecReaderTest, PositionsRunOverTheWholeFile) {
   const char* token = reader_.NextToken(&length);
   ASSERT_NE(token, nullptr);
   EXPECT_EQ(std::string(token, length), "g");
-  EXPECT_EQ(token - SpecReaderProbe(reader_).buffer(),
+  EXPECT_EQ(token - ReaderProbe<SpecReader>(reader_).buffer(),
             3);  // the line feed and two blanks come first
   EXPECT_EQ(reader_.Here().line, 2);
   EXPECT_EQ(reader_.Here().column, 4);
@@ -267,10 +269,10 @@ TEST_F(SpecReaderTest, NameBeforeTheCurrentToken) {
     Load(c.input);
     std::int16_t length = 0;
     for (std::size_t i = 0; i < count; ++i) reader_.NextToken(&length);
-    std::int16_t fillCount = SpecReaderProbe(reader_).fillCount();
+    std::int16_t fillCount = ReaderProbe<SpecReader>(reader_).fillCount();
     const char* name = reader_.NameBefore(&length);
     EXPECT_EQ(std::string(name, length), c.name);
-    EXPECT_EQ(SpecReaderProbe(reader_).fillCount(), fillCount);
+    EXPECT_EQ(ReaderProbe<SpecReader>(reader_).fillCount(), fillCount);
   }
 }
 

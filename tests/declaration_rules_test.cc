@@ -16,7 +16,8 @@
 #include "roster_gen/roster_writers.h"
 #include "spec/channel_table.h"
 #include "spec/spec_reader.h"
-#include "spec/test_support.h"
+#include "messages/throw_on_fatal.h"
+#include "testing/test_files.h"
 
 using namespace std::string_literals;
 

@@ -10,7 +10,8 @@
 
 #include "spec/channel_table.h"
 #include "spec/spec_reader.h"
-#include "spec/test_support.h"
+#include "messages/throw_on_fatal.h"
+#include "testing/test_files.h"
 #include "tests/program_runner.h"
 #include "tests/programs.h"
 

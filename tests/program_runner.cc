@@ -75,13 +75,6 @@ std::wstring Wide(const std::string& text) {
   return wide;
 }
 
-// The text a program wrote, with the platform's line ends made "\n", as the tests expect.
-std::string WithLineFeeds(std::string text) {
-  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-    text.erase(at, 1);
-  }
-  return text;
-}
 #else
 constexpr rlim_t kFileSizeCap = 64 << 20;
 
@@ -153,25 +146,12 @@ RunResult RunIn(const std::string& directory, const std::string& program,
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
   }
-  result.output = WithLineFeeds(ReadFile(out_path));
-  result.errors = errorsTo != nullptr ? "" : WithLineFeeds(ReadFile(err_path));
+  result.output = ReadFile(out_path);
+  result.errors = errorsTo != nullptr ? "" : ReadFile(err_path);
   if (killed) NoteTheHang(program, &result);
   return result;
 }
 
-TempDir::TempDir() {
-  static std::atomic<unsigned> made{0};
-  for (unsigned attempt = 0;; ++attempt) {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("hubgen-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(made++));
-    if (std::filesystem::create_directory(path)) {
-      path_ = path.string();
-      return;
-    }
-    if (attempt > 1000) throw std::runtime_error("no temporary folder");
-  }
-}
 #else
 
 RunResult RunIn(const std::string& directory, const std::string& program,
@@ -226,12 +206,6 @@ RunResult RunIn(const std::string& directory, const std::string& program,
   return result;
 }
 
-TempDir::TempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/hubgen-test-XXXXXX";
-  if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
 #endif
 
 std::vector<std::string> EmulatorWords() {
@@ -240,37 +214,6 @@ std::vector<std::string> EmulatorWords() {
 #else
   return std::vector<std::string>(kEmulator.begin(), kEmulator.end());
 #endif
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ReadFile(const std::string& path) {
-  // Names are UTF-8 on every platform, as the programs take them.
-  std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream text;
-  text << in.rdbuf();  // an empty file inserts nothing and sets failbit: that is no error
-#if defined(_WIN32)
-  // The programs end their lines in CR LF there; the tests compare them as Linux writes them,
-  // and tests/windows compares the line ends themselves.
-  return WithLineFeeds(text.str());
-#else
-  return text.str();
-#endif
-}
-
-void WriteFile(const std::string& path, const std::string& content) {
-  std::ofstream out(std::filesystem::u8path(path), std::ios::binary);
-  out << content;
-  if (!out.flush()) throw std::runtime_error("cannot write " + path);
-}
-
-bool Exists(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::u8path(path), ignored));
 }
 
 std::string Banner(const std::string& product) {

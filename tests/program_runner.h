@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/test_files.h"
+
 namespace hubgen {
 
 struct RunResult {
@@ -26,26 +28,6 @@ RunResult RunIn(const std::string& directory, const std::string& program,
 // arguments where the build makes programs for another processor (qemu-user), none otherwise.
 // RunIn puts them before every program of the build's bin folder itself.
 std::vector<std::string> EmulatorWords();
-
-// A fresh empty directory, removed with everything in it when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-// The whole content of a file; throws when it cannot be read.
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& content);
-bool Exists(const std::string& path);
 
 // The two banner prints every program begins with.
 std::string Banner(const std::string& product);
