@@ -10,9 +10,8 @@ namespace hubgen {
 namespace register_gen {
 
 bool IsVoidChannel(const char* returnType) {
-  const char* kVoid = "void";
-  for (; *kVoid != '\0'; ++kVoid, ++returnType) {
-    if (std::tolower(static_cast<unsigned char>(*returnType)) != *kVoid) return false;
+  for (const char* letter = "void"; *letter != '\0'; ++letter, ++returnType) {
+    if (std::tolower(static_cast<unsigned char>(*returnType)) != *letter) return false;
   }
   return *returnType == '\0';
 }

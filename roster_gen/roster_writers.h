@@ -22,7 +22,7 @@ inline constexpr char kHubHeaderFile[] = "ROSTER.H";
 inline constexpr char kAppSampleFile[] = "APP.CPP";
 
 // Each writes one file of the roster hub; fatal when it cannot be opened or written. The
-// "CHNNLDEF.H" before them comes from the register generator's writer.
+// "CHNNLDEF.H" before them is the writer every hub shares (shared_gen/).
 
 // "ROSTER.CPP": Connect, Disconnect, First and Next of `Roster`, and `oRoster`.
 void WriteHubSource(const ChannelTable& table);

@@ -832,7 +832,7 @@ void DeclarationChecker::Check(const ChannelTable& table, const SpecReader& read
     d.nameBits[i] = WordBits(name, d.nameKeys[i]);
   }
   SetReservedArguments(&d);
-  if (program_ == kPeltix) KnowDeclaredNames(&d);
+  if (!hub_.passesArguments) KnowDeclaredNames(&d);
   for (const Rule& rule : kRules) {
     if (rule.programs & program_) rule.check(d);
   }

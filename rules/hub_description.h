@@ -39,7 +39,9 @@ struct HubDescription {
   // or its list, and is the one the hub's code calls through.
   MemberName members[2];
   // Whether the hub's code passes a call's arguments on by name: then no argument may take the
-  // channel's own name, that of its first member, or one of `locals`.
+  // channel's own name, that of its first member, or one of `locals`. A hub that passes none
+  // declares each parameter as written in its interface class, and its rules read the names
+  // the parameters declare, as C++ reads them.
   bool passesArguments;
   // The variables the hub's code declares inside the definitions it writes for a channel; no
   // channel may be named like them either.
