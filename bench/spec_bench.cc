@@ -11,8 +11,8 @@
 
 #include "fixtures/all_profiles.h"
 #include "fixtures/largest_spec.h"
-#include "spec/channel_table.h"
-#include "spec/spec_reader.h"
+#include "reader/channel_table.h"
+#include "reader/spec_reader.h"
 
 namespace hubgen {
 namespace {

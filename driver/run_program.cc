@@ -5,8 +5,8 @@
 #include "messages/fatal.h"
 #include "platform/platform.h"
 #include "rules/declaration_rules.h"
-#include "spec/channel_table.h"
-#include "spec/spec_reader.h"
+#include "reader/channel_table.h"
+#include "reader/spec_reader.h"
 
 namespace hubgen {
 namespace {

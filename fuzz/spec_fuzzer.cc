@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "spec/channel_table.h"
-#include "spec/spec_reader.h"
+#include "reader/channel_table.h"
+#include "reader/spec_reader.h"
 #include "messages/throw_on_fatal.h"
 #include "testing/test_files.h"
 

@@ -4,7 +4,7 @@
 
 #include "output/output_file.h"
 #include "shared_gen/server_writers.h"
-#include "spec/channel_table.h"
+#include "reader/channel_table.h"
 
 namespace hubgen {
 namespace register_gen {

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "rules/reserved_words.h"
-#include "spec/spec_reader.h"
-#include "spec/channel_table.h"
-#include "spec/char_class.h"
-#include "spec/limits.h"
+#include "reader/spec_reader.h"
+#include "reader/channel_table.h"
+#include "reader/char_class.h"
+#include "reader/limits.h"
 
 namespace hubgen {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "messages/fatal.h"
 #include "rules/hub_description.h"
-#include "spec/limits.h"
+#include "reader/limits.h"
 
 namespace hubgen {
 

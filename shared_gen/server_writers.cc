@@ -1,7 +1,7 @@
 #include "shared_gen/server_writers.h"
 
 #include "output/output_file.h"
-#include "spec/channel_table.h"
+#include "reader/channel_table.h"
 
 namespace hubgen {
 namespace shared_gen {

@@ -8,7 +8,7 @@
 
 #include "output/output_file.h"
 #include "rules/hub_description.h"
-#include "spec/channel_table.h"
+#include "reader/channel_table.h"
 
 namespace hubgen {
 

@@ -14,8 +14,8 @@
 #include "broadcast_gen/broadcast_writers.h"
 #include "register_gen/register_writers.h"
 #include "roster_gen/roster_writers.h"
-#include "spec/channel_table.h"
-#include "spec/spec_reader.h"
+#include "reader/channel_table.h"
+#include "reader/spec_reader.h"
 #include "messages/throw_on_fatal.h"
 #include "testing/test_files.h"
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "spec/channel_table.h"
-#include "spec/spec_reader.h"
+#include "reader/channel_table.h"
+#include "reader/spec_reader.h"
 #include "messages/throw_on_fatal.h"
 #include "testing/test_files.h"
 #include "tests/program_runner.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fixtures/reader_trace.h"
-#include "spec/spec_reader.h"
+#include "reader/spec_reader.h"
 #include "tests/program_runner.h"
 
 namespace hubgen {

@@ -1,5 +1,5 @@
-#ifndef HUBGEN_SPEC_CHAR_CLASS_H_
-#define HUBGEN_SPEC_CHAR_CLASS_H_
+#ifndef HUBGEN_READER_CHAR_CLASS_H_
+#define HUBGEN_READER_CHAR_CLASS_H_
 
 // The classes of the characters of a specification, decided on the byte's value: bytes 0x80 to
 // 0xFF belong to none of them. The reader's blanks are four; C++ source has two more, which the
@@ -230,4 +230,4 @@ constexpr bool IsInvisibleSpace(long codePoint) {
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_SPEC_CHAR_CLASS_H_
+#endif  // HUBGEN_READER_CHAR_CLASS_H_

@@ -1,12 +1,12 @@
-#ifndef HUBGEN_SPEC_CHANNEL_TABLE_H_
-#define HUBGEN_SPEC_CHANNEL_TABLE_H_
+#ifndef HUBGEN_READER_CHANNEL_TABLE_H_
+#define HUBGEN_READER_CHANNEL_TABLE_H_
 
 #include <cstdint>
 #include <string_view>
 
 #include "messages/fatal.h"
-#include "spec/limits.h"
-#include "spec/parse_support.h"
+#include "reader/limits.h"
+#include "reader/parse_support.h"
 
 namespace hubgen {
 
@@ -102,4 +102,4 @@ struct ChannelTable {
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_SPEC_CHANNEL_TABLE_H_
+#endif  // HUBGEN_READER_CHANNEL_TABLE_H_

@@ -1,5 +1,5 @@
-#ifndef HUBGEN_SPEC_BYTE_SOURCE_H_
-#define HUBGEN_SPEC_BYTE_SOURCE_H_
+#ifndef HUBGEN_READER_BYTE_SOURCE_H_
+#define HUBGEN_READER_BYTE_SOURCE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -72,4 +72,4 @@ class ByteSource {
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_SPEC_BYTE_SOURCE_H_
+#endif  // HUBGEN_READER_BYTE_SOURCE_H_

@@ -1,11 +1,11 @@
-#include "spec/parse_support.h"
+#include "reader/parse_support.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "messages/fatal.h"
-#include "spec/spec_reader.h"
+#include "reader/spec_reader.h"
 
 namespace hubgen {
 

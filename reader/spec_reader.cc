@@ -1,4 +1,4 @@
-#include "spec/spec_reader.h"
+#include "reader/spec_reader.h"
 
 #include <algorithm>
 #include <cerrno>

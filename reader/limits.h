@@ -1,5 +1,5 @@
-#ifndef HUBGEN_SPEC_LIMITS_H_
-#define HUBGEN_SPEC_LIMITS_H_
+#ifndef HUBGEN_READER_LIMITS_H_
+#define HUBGEN_READER_LIMITS_H_
 
 // The limits of a channel specification.
 
@@ -17,4 +17,4 @@ constexpr std::int16_t kMaxArguments = 50;
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_SPEC_LIMITS_H_
+#endif  // HUBGEN_READER_LIMITS_H_

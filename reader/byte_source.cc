@@ -1,4 +1,4 @@
-#include "spec/byte_source.h"
+#include "reader/byte_source.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,12 +1,12 @@
-#include "spec/channel_table.h"
+#include "reader/channel_table.h"
 
 #include <cstddef>
 #include <cstring>
 
 #include "messages/fatal.h"
-#include "spec/char_class.h"
-#include "spec/parse_support.h"
-#include "spec/spec_reader.h"
+#include "reader/char_class.h"
+#include "reader/parse_support.h"
+#include "reader/spec_reader.h"
 
 namespace hubgen {
 

@@ -1,4 +1,4 @@
-#include "spec/parse_support.h"
+#include "reader/parse_support.h"
 
 #include <gtest/gtest.h>
 

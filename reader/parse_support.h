@@ -1,5 +1,5 @@
-#ifndef HUBGEN_SPEC_PARSE_SUPPORT_H_
-#define HUBGEN_SPEC_PARSE_SUPPORT_H_
+#ifndef HUBGEN_READER_PARSE_SUPPORT_H_
+#define HUBGEN_READER_PARSE_SUPPORT_H_
 
 // What the parser builds a record with: the list of argument names of one parameter list, the
 // text operations on record texts, and TextStore, the blocks the texts are taken from.
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "spec/limits.h"
+#include "reader/limits.h"
 
 namespace hubgen {
 
@@ -107,4 +107,4 @@ inline char* CopyBytes(char* destination, const char* source, int n) {
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_SPEC_PARSE_SUPPORT_H_
+#endif  // HUBGEN_READER_PARSE_SUPPORT_H_

@@ -1,11 +1,11 @@
-#include "spec/channel_table.h"
+#include "reader/channel_table.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "spec/spec_reader.h"
+#include "reader/spec_reader.h"
 #include "messages/throw_on_fatal.h"
 #include "testing/test_files.h"
 

@@ -1,13 +1,13 @@
-#ifndef HUBGEN_SPEC_SPEC_READER_H_
-#define HUBGEN_SPEC_SPEC_READER_H_
+#ifndef HUBGEN_READER_SPEC_READER_H_
+#define HUBGEN_READER_SPEC_READER_H_
 
 #include <cstdint>
 #include <cstdio>
 
 #include "messages/fatal.h"
-#include "spec/byte_source.h"
-#include "spec/char_class.h"
-#include "spec/limits.h"
+#include "reader/byte_source.h"
+#include "reader/char_class.h"
+#include "reader/limits.h"
 
 namespace hubgen {
 
@@ -170,4 +170,4 @@ inline const char* SpecReader::NameBefore(std::int16_t* length) const {
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_SPEC_SPEC_READER_H_
+#endif  // HUBGEN_READER_SPEC_READER_H_
