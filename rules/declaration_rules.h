@@ -54,6 +54,9 @@ class ChannelNames {
 // once for every rule, the WordKey and the word bits of each parameter's name, and the names no
 // argument may take.
 // Each array is filled for the parameters, or as far as its count says, before a rule reads it.
+// Arrays side by side rather than one record a parameter: records of a parameter's word, and of
+// a C++ parameter's text, name, word and defaults, took a run on the largest specification from
+// 5.67 M instructions to 5.70 M for dunmak and from 5.88 M to 5.96 M for peltix (2027-01-01).
 struct Declaration {
   Declaration(const ChannelTable& parsed, const ChannelNames& before, const HubDescription& written,
               const SpecReader& holding, Position position)
