@@ -1,8 +1,8 @@
 #include "broadcast_gen/broadcast_writers.h"
 
 #include "output/output_file.h"
-#include "shared_gen/server_writers.h"
 #include "reader/channel_table.h"
+#include "shared_gen/server_writers.h"
 
 namespace hubgen {
 namespace broadcast_gen {

@@ -19,7 +19,9 @@ inline constexpr HubDescription kHub = {"Broadcaster",
                                         {"Channel"},
                                         {{"o", "Channel"}, {"Broadcast", ""}},
                                         true,
-                                        {"op"}, "Receive", true};
+                                        {"op"},
+                                        "Receive",
+                                        true};
 static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";

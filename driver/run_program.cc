@@ -4,9 +4,9 @@
 
 #include "messages/fatal.h"
 #include "platform/platform.h"
-#include "rules/declaration_rules.h"
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
+#include "rules/declaration_rules.h"
 
 namespace hubgen {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include "messages/throw_on_fatal.h"
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
-#include "messages/throw_on_fatal.h"
 #include "testing/test_files.h"
 
 namespace {

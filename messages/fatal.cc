@@ -131,8 +131,8 @@ const char* NoteLine(const Note& note) {
   std::snprintf(note_line, sizeof note_line, "%s%s%s: note: %s%.*s%s%s%s\n", where,
                 note.placed ? ":" : "", note.placed ? Where(note.at).text : "",
                 note.word != nullptr ? "'" : "", note.word != nullptr ? note.wordLength : 0,
-                note.word != nullptr ? note.word : "", note.word != nullptr ? "' " : "",
-                character, note.text);
+                note.word != nullptr ? note.word : "", note.word != nullptr ? "' " : "", character,
+                note.text);
   return note_line;
 }
 

@@ -42,9 +42,7 @@ TEST(OutputTextTest, AFormatWithAConversionRowCannotPrintEndsTheRun) {
       expected += *c == '\n' ? "\\n" : std::string(1, *c);
     expected += " ***\n";
     try {
-      WrittenBy([&](OutputText& out) {
-        out.RowOf(format, 113, "ab");
-      });
+      WrittenBy([&](OutputText& out) { out.RowOf(format, 113, "ab"); });
       ADD_FAILURE() << "the row was printed";
     } catch (const FatalLine& line) {
       EXPECT_EQ(line.what(), expected);

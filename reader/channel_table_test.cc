@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "reader/spec_reader.h"
 #include "messages/throw_on_fatal.h"
+#include "reader/spec_reader.h"
 #include "testing/test_files.h"
 
 namespace hubgen {

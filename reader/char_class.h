@@ -223,9 +223,10 @@ inline bool HoldsUnreadableByte(const char* p, const char* end, bool* nonAscii) 
 // True for a Unicode space other than the six blanks of C++ source, and for a character that
 // shows as nothing: what looks like a blank or like no character and is neither to a compiler.
 constexpr bool IsInvisibleSpace(long codePoint) {
-  return codePoint == 0x00A0 || codePoint == 0x1680 || (codePoint >= 0x2000 && codePoint <= 0x200B) ||
-         codePoint == 0x2028 || codePoint == 0x2029 || codePoint == 0x202F ||
-         codePoint == 0x205F || codePoint == 0x2060 || codePoint == 0x3000 || codePoint == 0xFEFF;
+  return codePoint == 0x00A0 || codePoint == 0x1680 ||
+         (codePoint >= 0x2000 && codePoint <= 0x200B) || codePoint == 0x2028 ||
+         codePoint == 0x2029 || codePoint == 0x202F || codePoint == 0x205F || codePoint == 0x2060 ||
+         codePoint == 0x3000 || codePoint == 0xFEFF;
 }
 
 }  // namespace hubgen

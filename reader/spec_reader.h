@@ -63,8 +63,7 @@ class SpecReader {
               int wordLength = 0) const {
     return NoteAt(PositionOf(character), text, word, wordLength);
   }
-  Note NoteAt(Position at, const char* text, const char* word = nullptr,
-              int wordLength = 0) const;
+  Note NoteAt(Position at, const char* text, const char* word = nullptr, int wordLength = 0) const;
   // The note a declaration gets where the input ends, or the declaration outgrows the buffer,
   // before the parser comes back to it: kept until the next Reset or SetCutNote (null for
   // none), and added by AddCutNote, where its character is not the newest read, at which the

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "output/output_file.h"
-#include "shared_gen/server_writers.h"
 #include "reader/channel_table.h"
+#include "shared_gen/server_writers.h"
 
 namespace hubgen {
 namespace register_gen {

@@ -1,8 +1,8 @@
 #include "roster_gen/roster_writers.h"
 
 #include "output/output_file.h"
-#include "shared_gen/server_writers.h"
 #include "reader/channel_table.h"
+#include "shared_gen/server_writers.h"
 
 namespace hubgen {
 namespace roster_gen {

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/reserved_words.h"
-#include "reader/spec_reader.h"
 #include "reader/channel_table.h"
 #include "reader/char_class.h"
 #include "reader/limits.h"
+#include "reader/spec_reader.h"
+#include "rules/reserved_words.h"
 
 namespace hubgen {
 namespace {
@@ -377,8 +377,8 @@ struct IntegerType {
 // signs applies in that type, and the result converts to the parameter's type. Nullopt where no
 // type of the list holds the value, which no compiler takes. Two's complement throughout, as
 // every compiler here has it; the result is the value's bits, sign-extended for a long.
-std::optional<std::int64_t> Received(const IntegerLiteral& literal, int negations,
-                                     bool isUnsigned, int longBits) {
+std::optional<std::int64_t> Received(const IntegerLiteral& literal, int negations, bool isUnsigned,
+                                     int longBits) {
   const IntegerType kInt{32, true}, kUnsignedInt{32, false}, kLong{longBits, true},
       kUnsignedLong{longBits, false}, kLongLong{64, true}, kUnsignedLongLong{64, false};
   IntegerType list[6];
@@ -466,8 +466,8 @@ void RefuseInvisibleSpaces(const Declaration& d) {
   const char* found = InvisibleSpace(text, &codePoint);
   if (found == nullptr) return;
   // The same byte in the reader's buffer, where its place in the file is known.
-  Note note = d.reader.NoteAt(parameters.list.data() + (found - text),
-                              CharacterNoteText(codePoint));
+  Note note =
+      d.reader.NoteAt(parameters.list.data() + (found - text), CharacterNoteText(codePoint));
   note.codePoint = codePoint;
   SyntaxErrorAt(d.at, message::kInvisibleSpace, Notes().Add(note));
 }

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "messages/fatal.h"
-#include "rules/hub_description.h"
 #include "reader/limits.h"
+#include "rules/hub_description.h"
 
 namespace hubgen {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "output/output_file.h"
-#include "rules/hub_description.h"
 #include "reader/channel_table.h"
+#include "rules/hub_description.h"
 
 namespace hubgen {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "broadcast_gen/broadcast_writers.h"
-#include "register_gen/register_writers.h"
-#include "roster_gen/roster_writers.h"
+#include "messages/throw_on_fatal.h"
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
-#include "messages/throw_on_fatal.h"
+#include "register_gen/register_writers.h"
+#include "roster_gen/roster_writers.h"
 #include "testing/test_files.h"
 
 using namespace std::string_literals;
@@ -325,17 +325,23 @@ TEST(DeclarationRulesTest, ListsHoldOnlyWhatACompilerReads) {
 TEST(DeclarationRulesTest, ListsHoldOnlyTheSpacesCppReads) {
   const std::string kSpace = "A parameter list can't hold a space that C++ does not read as one";
   const RuleCase kCases[] = {
-      Every("int Probe(int\xc2\xa0" "a);", Refused("(1:18) " + kSpace)),
+      Every("int Probe(int\xc2\xa0"
+            "a);",
+            Refused("(1:18) " + kSpace)),
       {"void f(int a\xc2\xa0= 1);", Refused("(1:19) " + kSpace), Refused("(1:19) " + kSpace),
        Refused("(1:19) " + kSpace)},
       Every("void f(int a,\xef\xbb\xbf int b);", Refused("(1:24) " + kSpace)),
       Every("void f(int a,\xe2\x80\x8b int b);", Refused("(1:24) " + kSpace)),
-      Every("void f(int\xe3\x80\x80" "a);", Refused("(1:16) " + kSpace)),
+      Every("void f(int\xe3\x80\x80"
+            "a);",
+            Refused("(1:16) " + kSpace)),
       // Inside a literal it is the literal's; a letter outside ASCII is a name to peltix.
-      {"void f(const char *s = \"a\xc2\xa0" "b\");", Refused("(1:31) " + kDefault), "",
-       Refused("(1:31) " + kDefault)},
-      {"void f(int gr\xc3\xb6\xc3\x9f" "e);", Refused("(1:20) " + kInvalid), "",
-       Refused("(1:20) " + kInvalid)},
+      {"void f(const char *s = \"a\xc2\xa0"
+       "b\");",
+       Refused("(1:31) " + kDefault), "", Refused("(1:31) " + kDefault)},
+      {"void f(int gr\xc3\xb6\xc3\x9f"
+       "e);",
+       Refused("(1:20) " + kInvalid), "", Refused("(1:20) " + kInvalid)},
   };
   ExpectEachProgram(kCases);
 }
@@ -450,8 +456,8 @@ TEST(DeclarationRulesTest, ParametersAreReadAsCppReadsThem) {
       Every("void f(int n = 1'000 /* x */ + k);", Refused("(1:34) " + kComments)),
       Every("void Tag(const char *char8_t);", Refused("(1:30) " + kInvalid)),
       // C++ reads "*=", "&=" and ">=" as one operator each: no default at all. "&&=" is "&&".
-      {"void f(const char *= nullptr);", Refused("(1:30) " + kDefault), Refused("(1:30) " + kJoined),
-       Refused("(1:30) " + kDefault)},
+      {"void f(const char *= nullptr);", Refused("(1:30) " + kDefault),
+       Refused("(1:30) " + kJoined), Refused("(1:30) " + kDefault)},
       {"void f(std::vector<int>= v0);", Refused("(1:29) " + kDefault), Refused("(1:29) " + kJoined),
        Refused("(1:29) " + kDefault)},
       {"void f(Foo &= g);", Refused("(1:17) " + kDefault), Refused("(1:17) " + kJoined),
@@ -559,7 +565,8 @@ TEST(MessagesTest, TheReadmeListsEveryMessage) {
   }
   int count = 0;
   // Each constant: `= "..."`, its literal maybe on the next line.
-  for (std::size_t at = texts.find("[] ="); at != std::string::npos; at = texts.find("[] =", at + 1)) {
+  for (std::size_t at = texts.find("[] ="); at != std::string::npos;
+       at = texts.find("[] =", at + 1)) {
     std::size_t open = texts.find('"', at);
     std::size_t close = texts.find('"', open + 1);
     std::string text = texts.substr(open + 1, close - open - 1);

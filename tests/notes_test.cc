@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "messages/throw_on_fatal.h"
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
-#include "messages/throw_on_fatal.h"
 #include "testing/test_files.h"
 #include "tests/program_runner.h"
 #include "tests/programs.h"
@@ -118,7 +118,9 @@ TEST_P(NotesTest, NotesLeadToTheCause) {
        "1:1: note: the file is UTF-16; save it as UTF-8\n"},
       {"int Log(const char *fmt, ...);", "Syntax error: (1:29) Invalid argument name..",
        "1:26: note: a variadic list (...) cannot be passed on by a hub\n"},
-      {"int Probe(int\xc2\xa0" "a);", "Syntax error: (1:18) " + kSpace + ".",
+      {"int Probe(int\xc2\xa0"
+       "a);",
+       "Syntax error: (1:18) " + kSpace + ".",
        "1:14: note: U+00A0, a no-break space, is not a blank\n"},
       // The earlier half of a mistake: a declaration without its ';', a name's first place.
       {"int A(int a);\nend\n", "Syntax error: (3:0) Unexpected end-of-file.",
@@ -157,8 +159,8 @@ TEST_P(NotesTest, NotesFollowTheLineOnStandardError) {
   TempDir dir;
   WriteFile(dir / "log svc.spec", "int Level(int a;\nvoid Other(int c);\n");
   RunResult result = RunIn(dir.path(), program.path, {"log svc.spec"});
-  EXPECT_EQ(result.output, Banner(program.product) +
-                               "*** Syntax error: (3:0) Unexpected end-of-file. ***\n");
+  EXPECT_EQ(result.output,
+            Banner(program.product) + "*** Syntax error: (3:0) Unexpected end-of-file. ***\n");
   EXPECT_EQ(result.errors, "log svc.spec:1:10: " + kNeverClosed);
   EXPECT_EQ(result.status, 1);
 

@@ -213,7 +213,8 @@ TEST_P(ProgramTest, SyntaxErrorOrRefusalLeavesEarlierFilesByteIdentical) {
   };
   const BadCase kBad[] = {
       {many + "int last(int a) [5;\n", "*** Syntax error: (151:19) Expected ]. ***\n", ""},
-      {many + "long c7(int a);\nint last(", "*** Syntax error: (151:15) c7 is declared twice. ***\n",
+      {many + "long c7(int a);\nint last(",
+       "*** Syntax error: (151:15) c7 is declared twice. ***\n",
        "bad.spec:8:6: note: 'c7' is declared first here\n"},
   };
   for (const BadCase& bad : kBad) {

@@ -1,3 +1,3 @@
 // A reader header that climbs to a generator: the layering check must name this include.
-#include "register_gen/register_writers.h"
 #include "reader/spec_reader.h"
+#include "register_gen/register_writers.h"
