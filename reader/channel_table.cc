@@ -38,16 +38,15 @@ Notes CharacterNotes(const SpecReader* reader, const char* c) {
     note.text = note::kUtf16;
     return notes.Add(note);
   }
-  const auto* bytes = reinterpret_cast<const unsigned char*>(c);
-  std::size_t n = byte(0) < 0x80 ? 1 : Utf8Length(bytes, bytes + std::strlen(c));
-  if (n == 0) {
+  long codePoint = CodePointAt(c);
+  if (codePoint < 0) {
     // The rest of a sequence may not be in the buffer yet: no note then.
     if (c[1] == '\0') return notes;
     note.byte = byte(0);
     note.text = note::kNotUtf8;
   } else {
-    note.codePoint = CodePoint(bytes, n);
-    note.text = CharacterNoteText(note.codePoint);
+    note.codePoint = codePoint;
+    note.text = CharacterNoteText(codePoint);
   }
   return notes.Add(note);
 }

@@ -193,9 +193,16 @@ inline std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) 
   return n;
 }
 
-// The code point of the UTF-8 sequence of `n` bytes at `p`, one that Utf8Length measured.
-inline long CodePoint(const unsigned char* p, std::size_t n) {
-  long value = n == 1 ? p[0] : p[0] & (0x7F >> n);
+// The code point of the character at `c` of a text that a NUL ends: an ASCII byte's own value,
+// or that of the UTF-8 sequence that begins there; -1 where the bytes there are no UTF-8.
+inline long CodePointAt(const char* c) {
+  const auto* p = reinterpret_cast<const unsigned char*>(c);
+  if (p[0] < 0x80) return p[0];
+  std::size_t available = 1;
+  while (available < 4 && p[available] != '\0') ++available;
+  std::size_t n = Utf8Length(p, p + available);
+  if (n == 0) return -1;
+  long value = p[0] & (0x7F >> n);
   for (std::size_t i = 1; i < n; ++i) value = (value << 6) | (p[i] & 0x3F);
   return value;
 }

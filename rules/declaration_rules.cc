@@ -163,10 +163,7 @@ bool HoldsComment(const char* text) {
 // as one, or an invisible character, with its code point in `*codePoint`; null where none is.
 const char* InvisibleSpace(const char* text, long* codePoint) {
   const char* found = ScanLiterals(text, [codePoint](const char* c) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(c);
-    if (bytes[0] < 0xC2) return false;
-    std::size_t n = Utf8Length(bytes, bytes + std::strlen(c));
-    *codePoint = n == 0 ? -1 : CodePoint(bytes, n);
+    *codePoint = CodePointAt(c);
     return IsInvisibleSpace(*codePoint);
   });
   return found == nullptr || *found == '\0' ? nullptr : found;

@@ -41,20 +41,17 @@ std::string WithLineFeeds(std::string text) {
   return text;
 }
 
-std::FILE* StreamOf(const std::string& text) {
-  // Windows' tmpfile makes its file in the root of the drive, where a user may not write: a
-  // file of the temporary folder, deleted on close, instead.
+// A file to write and read, which goes when it is closed; null where none can be made.
+// Windows' tmpfile makes its file in the root of the drive, where a user may not write: a file
+// of the temporary folder, deleted on close, instead.
+static std::FILE* TemporaryStream() {
   static std::atomic<unsigned> made{0};
   std::string name = (std::filesystem::temp_directory_path() /
                       ("hubgen-" + std::to_string(_getpid()) + "-" + std::to_string(made++)))
                          .string();
   int fd = _open(name.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
                  _S_IREAD | _S_IWRITE);
-  std::FILE* stream = fd >= 0 ? _fdopen(fd, "w+b") : nullptr;
-  if (stream == nullptr) throw std::runtime_error("no temporary file");
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::rewind(stream);
-  return stream;
+  return fd >= 0 ? _fdopen(fd, "w+b") : nullptr;
 }
 #else
 TempDir::TempDir() {
@@ -66,14 +63,16 @@ TempDir::TempDir() {
 
 std::string WithLineFeeds(std::string text) { return text; }
 
+static std::FILE* TemporaryStream() { return std::tmpfile(); }
+#endif
+
 std::FILE* StreamOf(const std::string& text) {
-  std::FILE* stream = std::tmpfile();
+  std::FILE* stream = TemporaryStream();
   if (stream == nullptr) throw std::runtime_error("no temporary file");
   std::fwrite(text.data(), 1, text.size(), stream);
   std::rewind(stream);
   return stream;
 }
-#endif
 
 TempDir::~TempDir() {
   std::error_code ignored;
