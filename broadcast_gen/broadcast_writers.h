@@ -21,7 +21,8 @@ inline constexpr HubDescription kHub = {"Broadcaster",
                                         true,
                                         {"op"},
                                         "Receive",
-                                        true};
+                                        true,
+                                        false};
 static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";

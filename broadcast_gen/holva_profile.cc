@@ -14,7 +14,6 @@ const ProgramProfile kHolvaProfile = {
      {broadcast_gen::kHubSourceFile, broadcast_gen::WriteHubSource},
      {broadcast_gen::kHubHeaderFile, broadcast_gen::WriteHubHeader},
      {broadcast_gen::kAppSampleFile, broadcast_gen::WriteAppSample}},
-    kHolva,
     &broadcast_gen::kHub,
     "holva",
     "the program takes one argument, the name of a channel specification file; see man holva",

@@ -27,8 +27,7 @@ struct ProgramProfile {
   const char* completionText;
   // The files in the order they are written.
   OutputFile files[4];
-  // The program, for the declaration rules that hold in it, and the names its hub declares.
-  ProgramId program;
+  // The hub it writes: the names its files declare, and what the declaration rules read of it.
   const HubDescription* hub;
   // Its name, which a note without a place begins with, and the note for an argument that
   // looks like an option and names no file.

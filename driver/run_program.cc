@@ -16,7 +16,7 @@ constexpr char kCopyrightNotice[] = "Copyright (C) The hubgen authors. MIT licen
 }  // namespace
 
 void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTable* table) {
-  DeclarationChecker checker(profile.program, *profile.hub);
+  DeclarationChecker checker(*profile.hub);
   while (table->ParseChannel(reader)) checker.Check(*table, *reader);
 }
 

@@ -35,6 +35,9 @@ the return type ends in
 .BR & :
 the hub would return its default as
 .RB ( T& )0.
+.TP
+.B "void& is not a return type"
+there is no such type; the rule above refuses it first.
 @REFUSED_RESERVED@
 and
 .BR _register_h_ ,

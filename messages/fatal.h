@@ -94,6 +94,12 @@ inline constexpr char kUnreadableByte[] =
     "A parameter list can't hold a control character or a byte that is not UTF-8";
 inline constexpr char kInvisibleSpace[] =
     "A parameter list can't hold a space that C++ does not read as one";
+inline constexpr char kLineSplice[] = "A backslash can't join two lines outside a literal";
+inline constexpr char kBidiControl[] =
+    "A parameter list can't hold a bidirectional control character";
+inline constexpr char kTrigraph[] = "A parameter list can't hold a trigraph";
+inline constexpr char kCharacterOfNoName[] =
+    "A parameter list can't hold a character that no C++ name takes, outside a literal";
 // Refused names, after the name.
 inline constexpr char kReservedName[] = "is a reserved name";
 inline constexpr char kDeclaredTwice[] = "is declared twice";
@@ -124,6 +130,11 @@ inline constexpr char kVariadic[] = "a variadic list (...) cannot be passed on b
 inline constexpr char kDeclarationWithoutEnd[] = "the declaration that begins here has no ';'";
 inline constexpr char kDeclaredFirst[] = "is declared first here";
 inline constexpr char kNotUtf8[] = ", a byte that is not UTF-8";
+inline constexpr char kSpliceJoins[] = "this backslash joins the next line to this one";
+inline constexpr char kSpliceBlanks[] =
+    "blanks stand between this backslash and the end of its line, which the compilers warn of";
+inline constexpr char kTrigraph[] =
+    "is a trigraph, which C++11 and C++14 read as another character";
 }  // namespace note
 
 // What a character's note says after its code point: its name where it has one, and for those

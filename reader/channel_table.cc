@@ -246,8 +246,19 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
   std::size_t size = static_cast<std::size_t>(close - open) + 1;
   // The copy stops at a NUL.
   facts->holdsNul = DupText(texts, &record->parameterText, open, static_cast<int>(size)) < size;
-  facts->holdsUnreadableByte = HoldsUnreadableByte(open, close + 1, &facts->holdsNonAscii);
+  ListBytes bytes = ScanListBytes(open, close + 1, record->parameterText);
+  facts->holdsUnreadableByte = bytes.unreadable;
+  facts->holdsNonAscii = bytes.nonAscii;
   facts->list = std::string_view(open, size);
+  // A list of names, numbers and punctuators alone, most of all, is read by the parser as a
+  // compiler reads it: the lexer, at some fifty instructions a byte, is for the others.
+  facts->lexed = bytes.unreadable || bytes.nonAscii || bytes.lexical;
+  if (facts->lexed) {
+    LexList(facts->list, &facts->tokens);
+  } else {
+    facts->tokens.count = 0;
+    facts->tokens.marks = ListMarks{};
+  }
   facts->balanced = !facts->holdsNul && Balanced(open, close);
   BuildCallArguments(texts, record, arguments);
   return close;

@@ -6,6 +6,7 @@
 
 #include "messages/fatal.h"
 #include "reader/limits.h"
+#include "reader/list_lexer.h"
 #include "reader/parse_support.h"
 
 namespace hubgen {
@@ -60,6 +61,11 @@ struct ParameterFacts {
   bool holdsUnreadableByte;
   // A character outside ASCII stands in it.
   bool holdsNonAscii;
+  // So does a character that only a compiler's reading reads right: a quote, '/', '?', '\\',
+  // '@' or '`' (IsLexical), or one outside ASCII. Only then does `tokens` hold the list's
+  // tokens: without them, a list holds names, numbers and punctuators alone, and nothing that
+  // the checks of its tokens look for.
+  bool lexed;
   // The list in the reader's buffer, from its '(' to its ')', the same bytes as the record's
   // parameterText as far as that goes: where a rule's note points into it.
   std::string_view list;
@@ -71,6 +77,9 @@ struct ParameterFacts {
   // In some parameter, counting '<' up and '>' down outside nested groups, the count went below
   // 0 or is not 0 at its end.
   bool anglesUnpaired;
+  // The list's tokens as a compiler reads them, from its '(' to its ')', where `lexed`: no
+  // token and no mark otherwise.
+  ListTokens tokens;
 };
 
 // All channels of one specification, in file order. Owns the texts of its records.

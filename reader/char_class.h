@@ -207,12 +207,32 @@ inline long CodePointAt(const char* c) {
   return value;
 }
 
-// True when the characters from `p` to `end` hold a control character other than the six
-// blanks of C++ source (space, tab, line feed, vertical tab, form feed, carriage return), DEL,
-// or a byte that is no part of a UTF-8 sequence: what no compiler reads in source. Sets
-// `*nonAscii` where they hold a character outside ASCII, as far as the search went.
-inline bool HoldsUnreadableByte(const char* p, const char* end, bool* nonAscii) {
-  *nonAscii = false;
+// kLexical: the characters that the plain reading of a parameter list does not read as a compiler
+// does: quotes, which begin literals; '/', which may begin a comment; '?', which may begin a
+// trigraph;
+// '\\', which may join lines; and '@' and '`', which begin no token. A list without them, and
+// with printable ASCII and blanks alone, holds names, numbers and punctuators only.
+inline constexpr char kLexical[] = "\"'/?\\@`";
+
+// What a parameter list's bytes hold, as one scan of them finds it.
+struct ListBytes {
+  // A control character other than the six blanks of C++ source (space, tab, line feed,
+  // vertical tab, form feed, carriage return), DEL, or a byte that is no part of a UTF-8
+  // sequence: what no compiler reads in source. The scan ends there.
+  bool unreadable = false;
+  // A character outside ASCII, as far as the scan went.
+  bool nonAscii = false;
+  // One of kLexical's characters.
+  bool lexical = false;
+};
+
+// Scans the characters from `p` to `end`, and `text`, the same characters ended by a NUL (or cut
+// short by one they hold), for IsLexical's.
+inline ListBytes ScanListBytes(const char* p, const char* end, const char* text) {
+  ListBytes bytes;
+  // The C library's search of a set, which takes sixteen characters a step where the machine
+  // can: a list mostly holds none of them.
+  bytes.lexical = text[std::strcspn(text, kLexical)] != '\0';
   while ((p = FindUnprintable(p, end)) != end) {
     if (IsSourceBlank(*p)) {
       ++p;
@@ -220,11 +240,14 @@ inline bool HoldsUnreadableByte(const char* p, const char* end, bool* nonAscii) 
     }
     std::size_t n = Utf8Length(reinterpret_cast<const unsigned char*>(p),
                                reinterpret_cast<const unsigned char*>(end));
-    if (n == 0) return true;
-    *nonAscii = *nonAscii || n > 1;
+    if (n == 0) {
+      bytes.unreadable = true;
+      return bytes;
+    }
+    bytes.nonAscii = bytes.nonAscii || n > 1;
     p += n;
   }
-  return false;
+  return bytes;
 }
 
 // True for a Unicode space other than the six blanks of C++ source, and for a character that

@@ -8,6 +8,7 @@
 #include "reader/byte_source.h"
 #include "reader/char_class.h"
 #include "reader/limits.h"
+#include "reader/note_places.h"
 
 namespace hubgen {
 
@@ -18,7 +19,7 @@ struct ReaderProbe;
 // read in a buffer of its own; every token it hands out is a pointer into that buffer plus a
 // length, valid until the next Reset. It reads one character beyond an identifier or a run of
 // digits, and none beyond any other token.
-class SpecReader {
+class SpecReader final : public NotePlaces {
  public:
   SpecReader() = default;
   SpecReader(const SpecReader&) = delete;
@@ -51,7 +52,7 @@ class SpecReader {
   const char* NameBefore(std::int16_t* length) const;
 
   // The line and column of the newest character read, for messages.
-  Position Here() const { return source_.Here(); }
+  Position Here() const override { return source_.Here(); }
 
   // True when every character read since Reset is a blank.
   bool ReadOnlyBlanks() const;
@@ -60,10 +61,11 @@ class SpecReader {
   Position PositionOf(const char* character) const;
   // A note at a character of the buffer, or at a place of the file, for a fatal line.
   Note NoteAt(const char* character, const char* text, const char* word = nullptr,
-              int wordLength = 0) const {
+              int wordLength = 0) const override {
     return NoteAt(PositionOf(character), text, word, wordLength);
   }
-  Note NoteAt(Position at, const char* text, const char* word = nullptr, int wordLength = 0) const;
+  Note NoteAt(Position at, const char* text, const char* word = nullptr,
+              int wordLength = 0) const override;
   // The note a declaration gets where the input ends, or the declaration outgrows the buffer,
   // before the parser comes back to it: kept until the next Reset or SetCutNote (null for
   // none), and added by AddCutNote, where its character is not the newest read, at which the

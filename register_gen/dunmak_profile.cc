@@ -14,7 +14,6 @@ const ProgramProfile kDunmakProfile = {
      {register_gen::kHubSourceFile, register_gen::WriteHubSource},
      {register_gen::kHubHeaderFile, register_gen::WriteHubHeader},
      {register_gen::kAppSampleFile, register_gen::WriteAppSample}},
-    kDunmak,
     &register_gen::kHub,
     "dunmak",
     "the program takes one argument, the name of a channel specification file; see man dunmak",

@@ -14,8 +14,8 @@ namespace register_gen {
 // op<Name>Channel, the server of each channel, and Execute<Name>, which forwards each call
 // with its arguments.
 inline constexpr HubDescription kHub = {
-    "Register", "oRegister", "_register_h_", {},   {{"op", "Channel"}, {"Execute", ""}},
-    true,       {},          "Serve",        false};
+    "Register", "oRegister", "_register_h_", {},    {{"op", "Channel"}, {"Execute", ""}},
+    true,       {},          "Serve",        false, true};
 static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "REGISTER.CPP";

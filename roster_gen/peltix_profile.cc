@@ -14,7 +14,6 @@ const ProgramProfile kPeltixProfile = {
      {roster_gen::kHubSourceFile, roster_gen::WriteHubSource},
      {roster_gen::kHubHeaderFile, roster_gen::WriteHubHeader},
      {roster_gen::kAppSampleFile, roster_gen::WriteAppSample}},
-    kPeltix,
     &roster_gen::kHub,
     "peltix",
     "the program takes one argument, the name of a channel specification file; see man peltix",

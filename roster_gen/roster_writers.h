@@ -14,8 +14,8 @@ namespace roster_gen {
 // includes, its walk First and Next, and o<Name>Channel, the list of each channel. It passes
 // no argument on.
 inline constexpr HubDescription kHub = {
-    "Roster", "oRoster", "_roster_h_", {"Channel", "First", "Next"}, {{"o", "Channel"}}, false,
-    {},       "Serve",   false};
+    "Roster", "oRoster", "_roster_h_", {"Channel", "First", "Next"}, {{"o", "Channel"}}, false, {},
+    "Serve",  false,     false};
 static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "ROSTER.CPP";

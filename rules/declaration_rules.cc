@@ -12,7 +12,7 @@
 #include "reader/channel_table.h"
 #include "reader/char_class.h"
 #include "reader/limits.h"
-#include "reader/spec_reader.h"
+#include "reader/list_lexer.h"
 #include "rules/reserved_words.h"
 
 namespace hubgen {
@@ -100,96 +100,21 @@ std::string_view InnerText(const char* parameterText) {
   return StripBlanks(inner.substr(1, inner.size() - 2));
 }
 
-// Whether the R at `r` in `text`, before a '"', begins a raw string: alone, or after the
-// encoding prefix u8, u, U or L, where no identifier goes on before it.
-bool BeginsRawString(const char* text, const char* r) {
-  const char* start = r;
-  if (start - text >= 2 && start[-2] == 'u' && start[-1] == '8') {
-    start -= 2;
-  } else if (start > text && (start[-1] == 'u' || start[-1] == 'U' || start[-1] == 'L')) {
-    start -= 1;
-  }
-  return start == text || !IsIdentifierChar(start[-1]);
+// Sets `found` to name `name`, a view into a longer text: the line shows it before the text.
+bool Found(Finding* found, std::string_view name, int text = 0, const Notes& notes = {}) {
+  found->name = name.substr(0, kBufferSize);
+  found->text = text;
+  found->notes = notes;
+  return true;
 }
 
-// Steps through `text` as C++ reads its string and character literals: their backslash escapes
-// stepped over, a ' inside a number separating its digits ("1'000"), and R"d(...)d" a raw
-// string, which may hold line ends. Calls `outside` with each character outside the literals
-// until it returns true, and returns that character; the text's NUL where it never does; null
-// where a literal has no end, or, but for a raw string, ends on a later line.
-template <typename Outside>
-const char* ScanLiterals(const char* text, Outside outside) {
-  bool number = false;
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (number && (IsIdentifierChar(*c) || *c == '\'' || *c == '.')) continue;
-    number = IsDigit(*c) && (c == text || !IsIdentifierChar(c[-1]));
-    if (*c == '"' && c > text && c[-1] == 'R' && BeginsRawString(text, c - 1)) {
-      // R"delimiter( ... )delimiter"
-      const char* delimiter = c + 1;
-      const char* open = std::strchr(delimiter, '(');
-      if (open == nullptr) return nullptr;
-      std::size_t n = static_cast<std::size_t>(open - delimiter);
-      const char* close = open + 1;
-      while ((close = std::strchr(close, ')')) != nullptr &&
-             (std::strncmp(close + 1, delimiter, n) != 0 || close[1 + n] != '"')) {
-        ++close;
-      }
-      if (close == nullptr) return nullptr;
-      c = close + 1 + n;
-      continue;
-    }
-    if (*c == '"' || *c == '\'') {
-      const char quote = *c;
-      for (++c; *c != quote; ++c) {
-        if (*c == '\0' || *c == '\n') return nullptr;
-        if (*c == '\\' && c[1] != '\0') ++c;
-      }
-      continue;
-    }
-    if (outside(c)) return c;
-  }
-  return text + std::strlen(text);
-}
-
-// True when `text` holds "//" or "/*" outside its string and character literals.
-bool HoldsComment(const char* text) {
-  if (std::strchr(text, '/') == nullptr) return false;  // most lists hold none
-  const char* found =
-      ScanLiterals(text, [](const char* c) { return *c == '/' && (c[1] == '/' || c[1] == '*'); });
-  return found != nullptr && *found != '\0';
-}
-
-// The first character of `text` outside its literals that is a Unicode space C++ does not read
-// as one, or an invisible character, with its code point in `*codePoint`; null where none is.
-const char* InvisibleSpace(const char* text, long* codePoint) {
-  const char* found = ScanLiterals(text, [codePoint](const char* c) {
-    *codePoint = CodePointAt(c);
-    return IsInvisibleSpace(*codePoint);
-  });
-  return found == nullptr || *found == '\0' ? nullptr : found;
-}
-
-// True when a string or character literal of `text` has no end on its line.
-bool HoldsOpenLiteral(const char* text) {
-  return ScanLiterals(text, [](const char*) { return false; }) == nullptr;
-}
-
-// Ends the run with "NAME TEXT" for a name that stands inside a longer text.
-[[noreturn]] void RefuseName(Position at, std::string_view name, const char* text,
-                             const Notes& notes = {}) {
-  char terminated[kBufferSize + 3];
-  std::size_t n = std::min(name.size(), sizeof terminated - 1);
-  std::memcpy(terminated, name.data(), n);
-  terminated[n] = '\0';
-  NameErrorAt(at, terminated, text, notes);
-}
-
-// Refuses the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
+// Finds the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
 // parameter i's name, and keys[i] its WordKey. The filter of key bits spares most pairs a
 // comparison: comparing every pair took a run on the largest specification from 6.0 M
 // instructions to 14.6 M.
 template <typename NameOf>
-void RefuseRepeated(const Declaration& d, int count, NameOf nameOf, const std::uint32_t* keys) {
+bool FindRepeated(const Declaration& d, int count, NameOf nameOf, const std::uint32_t* keys,
+                  Finding* found) {
   // One bit for each value of a key's low bits that a name before has: a name whose bit is
   // clear repeats none of them, and only one whose bit is set is compared with them.
   constexpr unsigned kBits = 1024;
@@ -203,13 +128,14 @@ void RefuseRepeated(const Declaration& d, int count, NameOf nameOf, const std::u
       for (int j = 0; j < i; ++j) {
         if (nameOf(j) != name) continue;
         // A note at the first of the two, which the reader still holds.
-        Note first = d.reader.NoteAt(nameOf(j).data(), note::kDeclaredFirst, name.data(),
+        Note first = d.places.NoteAt(nameOf(j).data(), note::kDeclaredFirst, name.data(),
                                      static_cast<int>(name.size()));
-        RefuseName(d.at, name, message::kDeclaredTwice, Notes().Add(first));
+        return Found(found, name, 0, Notes().Add(first));
       }
     }
     word |= bit;
   }
+  return false;
 }
 
 // Bit n for a name of n characters, the longest sharing bit 63.
@@ -445,79 +371,119 @@ bool IsWideLongDefault(std::string_view text, bool isUnsigned) {
   return *linux64 != *windows32;
 }
 
-// The rules, in the README's words.
+// The rules, in the README's words. Each is true where the declaration breaks it.
 
-void RefuseNulCharacter(const Declaration& d) {
-  if (Parameters(d).holdsNul) SyntaxErrorAt(d.at, message::kNulInParameters);
-}
+const ListTokens& Tokens(const Declaration& d) { return Parameters(d).tokens; }
 
-void RefuseUnreadableBytes(const Declaration& d) {
-  if (Parameters(d).holdsUnreadableByte) SyntaxErrorAt(d.at, message::kUnreadableByte);
-}
-
-void RefuseInvisibleSpaces(const Declaration& d) {
-  const ParameterFacts& parameters = Parameters(d);
-  if (!parameters.holdsNonAscii) return;
-  const char* text = Newest(d).parameterText;
-  long codePoint = -1;
-  const char* found = InvisibleSpace(text, &codePoint);
-  if (found == nullptr) return;
-  // The same byte in the reader's buffer, where its place in the file is known.
-  Note note =
-      d.reader.NoteAt(parameters.list.data() + (found - text), CharacterNoteText(codePoint));
+// A note at the character `c` of the list, with its code point and name.
+Note CharacterNote(const Declaration& d, const char* c) {
+  long codePoint = CodePointAt(c);
+  Note note = d.places.NoteAt(c, CharacterNoteText(codePoint));
   note.codePoint = codePoint;
-  SyntaxErrorAt(d.at, message::kInvisibleSpace, Notes().Add(note));
+  return note;
 }
 
-void RefuseOpenLiterals(const Declaration& d) {
-  // Most lists hold no quote: two searches of the list's known length rule them out, where a
-  // search for either quote in the text took 0.13 M instructions on the largest specification.
-  std::string_view list = Parameters(d).list;
-  if (std::memchr(list.data(), '"', list.size()) == nullptr &&
-      std::memchr(list.data(), '\'', list.size()) == nullptr) {
-    return;
+// The code point of a stray token, -1 for one that is no character of UTF-8.
+long StrayCodePoint(const ListToken& token) {
+  return token.length <= 4 ? CodePointAt(token.begin) : -1;
+}
+
+bool HoldsNul(const Declaration& d, Finding*) { return Parameters(d).holdsNul; }
+
+bool HoldsUnreadableByte(const Declaration& d, Finding*) {
+  return Parameters(d).holdsUnreadableByte;
+}
+
+bool HoldsLineSplice(const Declaration& d, Finding* found) {
+  const char* backslash = Tokens(d).marks.splice;
+  if (backslash == nullptr) return false;
+  const char* text = Tokens(d).marks.spliceBlanks ? note::kSpliceBlanks : note::kSpliceJoins;
+  found->notes.Add(d.places.NoteAt(backslash, text));
+  return true;
+}
+
+bool HoldsBidiControl(const Declaration& d, Finding* found) {
+  const char* control = Tokens(d).marks.bidiControl;
+  if (control == nullptr) return false;
+  found->notes.Add(CharacterNote(d, control));
+  return true;
+}
+
+bool HoldsTrigraph(const Declaration& d, Finding* found) {
+  const char* trigraph = Tokens(d).marks.trigraph;
+  if (trigraph == nullptr) return false;
+  found->notes.Add(d.places.NoteAt(trigraph, note::kTrigraph, trigraph, 3));
+  return true;
+}
+
+// The first stray token outside the list's literals of which `wanted` is true.
+template <typename Wanted>
+const ListToken* FirstStray(const Declaration& d, Wanted wanted) {
+  const ListTokens& tokens = Tokens(d);
+  for (int i = 0; i < tokens.count; ++i) {
+    const ListToken& token = tokens.items[i];
+    if (token.kind == TokenKind::kStray && wanted(token)) return &token;
   }
-  if (HoldsOpenLiteral(Newest(d).parameterText)) SyntaxErrorAt(d.at, message::kOpenLiteral);
+  return nullptr;
 }
 
-void RefuseUnbalancedParentheses(const Declaration& d) {
-  if (!Parameters(d).balanced) SyntaxErrorAt(d.at, message::kUnbalancedParentheses);
+bool HoldsInvisibleSpace(const Declaration& d, Finding* found) {
+  if (!Parameters(d).holdsNonAscii) return false;
+  const ListToken* space =
+      FirstStray(d, [](const ListToken& token) { return IsInvisibleSpace(StrayCodePoint(token)); });
+  if (space == nullptr) return false;
+  found->notes.Add(CharacterNote(d, space->begin));
+  return true;
 }
 
-void RefuseReferenceReturn(const Declaration& d) {
-  if (std::strchr(Newest(d).returnType, '&') != nullptr) {
-    SyntaxErrorAt(d.at, message::kReferenceReturn);
+bool HoldsCharacterOfNoName(const Declaration& d, Finding* found) {
+  const ListToken* stray = FirstStray(d, [](const ListToken&) { return true; });
+  if (stray == nullptr) return false;
+  found->notes.Add(CharacterNote(d, stray->begin));
+  return true;
+}
+
+bool HoldsOpenLiteral(const Declaration& d, Finding*) {
+  const ListTokens& tokens = Tokens(d);
+  for (int i = 0; i < tokens.count; ++i) {
+    if (tokens.items[i].open) return true;
   }
+  return false;
 }
 
-void RefuseVoidReference(const Declaration& d) {
-  if (std::strcmp(Newest(d).returnType, "void&") == 0) SyntaxErrorAt(d.at, message::kVoidReference);
+bool HoldsUnbalancedParentheses(const Declaration& d, Finding*) { return !Parameters(d).balanced; }
+
+bool ReturnsReference(const Declaration& d, Finding*) {
+  return std::strchr(Newest(d).returnType, '&') != nullptr;
 }
 
-void RefuseHubName(const Declaration& d) {
+bool ReturnsVoidReference(const Declaration& d, Finding*) {
+  return std::strcmp(Newest(d).returnType, "void&") == 0;
+}
+
+bool TakesHubName(const Declaration& d, Finding* found) {
   std::string_view name(Newest(d).name);
   const HubDescription& hub = d.hub;
   bool taken = (WordBits(name) & word::kKeyword) || IsOneOf(name, kEveryHubNames) ||
                name == kChannelDefsGuard || name == hub.className || name == hub.objectName ||
                name == hub.includeGuard || IsOneOf(name, hub.otherNames) ||
                IsOneOf(name, hub.locals);
-  if (taken) NameErrorAt(d.at, Newest(d).name, message::kReservedName);
+  return taken && Found(found, name);
 }
 
-void RefuseHeaderName(const Declaration& d) {
-  if (WordBits(Newest(d).name) & (word::kDeclared | word::kMacro)) {
-    NameErrorAt(d.at, Newest(d).name, message::kReservedName);
-  }
+bool TakesHeaderName(const Declaration& d, Finding* found) {
+  std::string_view name(Newest(d).name);
+  return (WordBits(name) & (word::kDeclared | word::kMacro)) && Found(found, name);
 }
 
-void RefuseRepeatedName(const Declaration& d) {
+bool RepeatsChannelName(const Declaration& d, Finding* found) {
   const char* name = Newest(d).name;
   int first = d.earlier.IndexOf(name);
-  if (first < 0) return;
+  if (first < 0) return false;
   // The line points at this declaration; a note at the first one of the name.
-  Note note = d.reader.NoteAt(d.table.namePositions[first], note::kDeclaredFirst, name,
+  Note note = d.places.NoteAt(d.table.namePositions[first], note::kDeclaredFirst, name,
                               static_cast<int>(std::strlen(name)));
-  NameErrorAt(d.at, name, message::kDeclaredTwice, Notes().Add(note));
+  return Found(found, name, 0, Notes().Add(note));
 }
 
 // Where the hub would declare one name twice for this channel and an earlier one, the name to
@@ -555,47 +521,38 @@ const char* ClashingName(const Declaration& d) {
   return report;
 }
 
-void RefuseMemberNameClash(const Declaration& d) {
-  if (const char* name = ClashingName(d)) NameErrorAt(d.at, name, message::kDeclaredTwice);
+bool ClashesWithMember(const Declaration& d, Finding* found) {
+  const char* name = ClashingName(d);
+  return name != nullptr && Found(found, name);
 }
 
-void RefuseComments(const Declaration& d) {
-  if (HoldsComment(Newest(d).parameterText)) {
-    SyntaxErrorAt(d.at, message::kCommentInParameters);
-  }
+bool HoldsComment(const Declaration& d, Finding*) { return Tokens(d).marks.comment != nullptr; }
+
+bool HoldsDefault(const Declaration& d, Finding*) {
+  return std::strchr(Newest(d).parameterText, '=') != nullptr;
 }
 
-void RefuseDefaultArguments(const Declaration& d) {
-  if (std::strchr(Newest(d).parameterText, '=') != nullptr) {
-    SyntaxErrorAt(d.at, message::kDefaultArgument);
-  }
-}
+bool HoldsRvalueReference(const Declaration& d, Finding*) { return Parameters(d).rvalueReference; }
 
-void RefuseRvalueReferences(const Declaration& d) {
-  if (Parameters(d).rvalueReference) SyntaxErrorAt(d.at, message::kRvalueReference);
-}
+bool DividesTemplate(const Declaration& d, Finding*) { return Parameters(d).anglesUnpaired; }
 
-void RefuseDividedTemplates(const Declaration& d) {
-  if (Parameters(d).anglesUnpaired) SyntaxErrorAt(d.at, message::kDividedTemplate);
-}
-
-void RefuseUnnamedParameter(const Declaration& d) {
-  if (NamesArguments(d)) return;
+bool PassesNothing(const Declaration& d, Finding*) {
+  if (NamesArguments(d)) return false;
   std::string_view inner = InnerText(Newest(d).parameterText);
-  if (!inner.empty() && inner != "void") SyntaxErrorAt(d.at, message::kInvalidArgument);
+  return !inner.empty() && inner != "void";
 }
 
-void RefuseInvalidArgumentNames(const Declaration& d) {
-  if (!NamesArguments(d)) return;
+bool PassesInvalidName(const Declaration& d, Finding*) {
+  if (!NamesArguments(d)) return false;
   const ParameterFacts& parameters = Parameters(d);
   for (int i = 0; i < parameters.count; ++i) {
     const Parameter& p = parameters.items[i];
     bool invalid = p.name.empty() || !IsIdentifierStart(p.name.front()) ||
                    (d.nameBits[i] & word::kKeyword) || !IsTypeBefore(TextBefore(p.text, p.name));
-    if (invalid) SyntaxErrorAt(d.at, message::kInvalidArgument);
+    if (invalid) return true;
   }
+  return false;
 }
-
 // The name a parameter declares, as the roster hub's interface class reads it: the word before
 // its default value, or at its end, where a type stands before it; empty where it declares
 // none, as in "(unsigned int)" or "(std::string)". Right after '*', '&' or '>' a word is the
@@ -680,70 +637,74 @@ void KnowDeclaredNames(Declaration* d) {
     d->cppText[k] = text;
     d->declared[k] = DeclaredName(text, declared, bits);
     d->declaredDefault[k] = HasDefault(p);
+    d->anyDefault = d->anyDefault || HasDefault(p);
     d->defaultJoinsOperator[k] = HasDefault(p) && JoinsOperator(p);
     first = last + 1;
   }
   d->cppCount = k;
 }
 
-void RefuseReservedDeclaredNames(const Declaration& d) {
+bool DeclaresReservedName(const Declaration& d, Finding* found) {
   for (int i = 0; i < d.cppCount; ++i) {
     unsigned bits = d.declaredBits[i];
     std::string_view name = d.declared[i];
     if (name.empty()) continue;
-    if (bits & word::kKeyword) SyntaxErrorAt(d.at, message::kInvalidArgument);
-    if (IsReservedArgument(name, bits, d)) RefuseName(d.at, name, message::kReservedName);
+    if (bits & word::kKeyword) return true;
+    if (IsReservedArgument(name, bits, d)) return Found(found, name, 1);
   }
+  return false;
 }
 
-void RefuseReservedArgumentNames(const Declaration& d) {
-  if (!NamesArguments(d)) return;
+bool PassesReservedName(const Declaration& d, Finding* found) {
+  if (!NamesArguments(d)) return false;
   const ParameterFacts& parameters = Parameters(d);
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;
-    if (IsReservedArgument(name, d.nameBits[i], d)) RefuseName(d.at, name, message::kReservedName);
+    if (IsReservedArgument(name, d.nameBits[i], d)) return Found(found, name);
   }
+  return false;
 }
 
-void RefuseRepeatedArgumentNames(const Declaration& d) {
-  if (!NamesArguments(d)) return;
+bool PassesNameTwice(const Declaration& d, Finding* found) {
+  if (!NamesArguments(d)) return false;
   const ParameterFacts& parameters = Parameters(d);
-  RefuseRepeated(
-      d, parameters.count, [&](int i) { return parameters.items[i].name; }, d.nameKeys);
+  return FindRepeated(
+      d, parameters.count, [&](int i) { return parameters.items[i].name; }, d.nameKeys, found);
 }
 
-void RefuseRepeatedDeclaredNames(const Declaration& d) {
-  RefuseRepeated(
-      d, d.cppCount, [&](int i) { return d.declared[i]; }, d.declaredKeys);
+bool DeclaresNameTwice(const Declaration& d, Finding* found) {
+  return FindRepeated(
+      d, d.cppCount, [&](int i) { return d.declared[i]; }, d.declaredKeys, found);
 }
 
-void RefuseUnreturnableDefault(const Declaration& d) {
+bool ReturnsDefaultOtherwise(const Declaration& d, Finding* found) {
   const ChannelRecord& record = Newest(d);
-  if (std::strcmp(record.returnType, "void") == 0) return;
-  if (!IsUnreturnable(record.defaultReturn, record.returnType)) return;
-  char bracketed[kBufferSize + 3];
-  std::snprintf(bracketed, sizeof bracketed, "[%s]", record.defaultReturn);
-  NameErrorAt(d.at, bracketed, message::kUnreturnableDefault);
+  if (std::strcmp(record.returnType, "void") == 0) return false;
+  if (!IsUnreturnable(record.defaultReturn, record.returnType)) return false;
+  int n = std::snprintf(found->built, sizeof found->built, "[%s]", record.defaultReturn);
+  return Found(found, std::string_view(found->built, static_cast<std::size_t>(n)));
 }
 
-void RefuseDefaultsBeforeOthers(const Declaration& d) {
-  if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
+bool PutsDefaultBeforeOthers(const Declaration& d, Finding*) {
+  if (!d.anyDefault) return false;
   bool defaulted = false;
   for (int i = 0; i < d.cppCount; ++i) {
-    if (defaulted && !d.declaredDefault[i]) SyntaxErrorAt(d.at, message::kDefaultsMustComeLast);
+    if (defaulted && !d.declaredDefault[i]) return true;
     defaulted = defaulted || d.declaredDefault[i];
   }
+  return false;
 }
 
-void RefuseDefaultsJoinedToOperators(const Declaration& d) {
-  if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
+bool JoinsDefaultToOperator(const Declaration& d, Finding*) {
+  if (!d.anyDefault) return false;
   for (int i = 0; i < d.cppCount; ++i) {
-    if (d.defaultJoinsOperator[i]) SyntaxErrorAt(d.at, message::kDefaultJoinsOperator);
+    if (d.defaultJoinsOperator[i]) return true;
   }
+  return false;
 }
 
-void RefuseWideLongDefaults(const Declaration& d) {
-  if (std::strchr(Newest(d).parameterText, '=') == nullptr) return;
+bool GivesLongWideDefault(const Declaration& d, Finding*) {
+  if (!d.anyDefault) return false;
   for (int i = 0; i < d.cppCount; ++i) {
     std::string_view name = d.declared[i];
     if (!d.declaredDefault[i]) continue;
@@ -758,47 +719,64 @@ void RefuseWideLongDefaults(const Declaration& d) {
     while (at < text.size() && IsSourceBlank(text[at])) ++at;
     if (at == text.size() || text[at] != '=') continue;
     std::string_view value = StripBlanks(text.substr(at + 1));
-    if (IsWideLongDefault(value, *isUnsigned)) SyntaxErrorAt(d.at, message::kWideLongDefault);
+    if (IsWideLongDefault(value, *isUnsigned)) return true;
   }
+  return false;
 }
-
-constexpr unsigned kAll = kDunmak | kPeltix | kHolva;
-// The hubs that pass each call's arguments on by name, and repeat the parameter list in
-// definitions of their own.
-constexpr unsigned kPassing = kDunmak | kHolva;
 
 }  // namespace
 
+bool HoldsFor(Hubs hubs, const HubDescription& hub) {
+  switch (hubs) {
+    case Hubs::kEvery:
+      return true;
+    case Hubs::kPassing:
+      return hub.passesArguments;
+    case Hubs::kDeclaring:
+      return !hub.passesArguments;
+    case Hubs::kReturningDefault:
+      return hub.returnsDefault;
+    case Hubs::kReturningValue:
+      return !hub.returnsVoid;
+  }
+  return false;
+}
+
 // clang-format off
 const Rule kRules[] = {
-    {"9",     kAll,     RefuseNulCharacter,           message::kNulInParameters},
-    {"25",    kAll,     RefuseUnreadableBytes,        message::kUnreadableByte},
-    {"26",    kAll,     RefuseInvisibleSpaces,        message::kInvisibleSpace},
-    {"27",    kAll,     RefuseOpenLiterals,           message::kOpenLiteral},
-    {"22",    kAll,     RefuseUnbalancedParentheses,  message::kUnbalancedParentheses},
-    {"1",     kDunmak,  RefuseReferenceReturn,        message::kReferenceReturn},
-    {"2",     kPeltix,  RefuseVoidReference,          message::kVoidReference},
-    {"3",     kAll,     RefuseHubName,                message::kReservedName},
-    {"15",    kAll,     RefuseHeaderName,             message::kReservedName},
-    {"4",     kAll,     RefuseRepeatedName,           message::kDeclaredTwice},
-    {"16",    kAll,     RefuseMemberNameClash,        message::kDeclaredTwice},
-    {"21",    kAll,     RefuseComments,               message::kCommentInParameters},
-    {"5",     kPassing, RefuseDefaultArguments,       message::kDefaultArgument},
-    {"14",    kPassing, RefuseRvalueReferences,       message::kRvalueReference},
-    {"23",    kPassing, RefuseDividedTemplates,       message::kDividedTemplate},
-    {"6",     kPassing, RefuseUnnamedParameter,       message::kInvalidArgument},
-    {"7 13",  kPassing, RefuseInvalidArgumentNames,   message::kInvalidArgument},
-    {"12 18", kPeltix,  RefuseReservedDeclaredNames,  message::kInvalidArgument},
-    {"10 18", kPassing, RefuseReservedArgumentNames,  message::kReservedName},
-    {"11",    kPassing, RefuseRepeatedArgumentNames,  message::kDeclaredTwice},
-    {"19",    kPeltix,  RefuseRepeatedDeclaredNames,  message::kDeclaredTwice},
-    {"17",    kDunmak,  RefuseUnreturnableDefault,    message::kUnreturnableDefault},
-    {"20",    kPeltix,  RefuseDefaultsBeforeOthers,   message::kDefaultsMustComeLast},
-    {"24",    kPeltix,  RefuseWideLongDefaults,        message::kWideLongDefault},
-    {"28",    kPeltix,  RefuseDefaultsJoinedToOperators, message::kDefaultJoinsOperator},
+    {"9",     Hubs::kEvery,            HoldsNul,                 {message::kNulInParameters}},
+    {"25",    Hubs::kEvery,            HoldsUnreadableByte,      {message::kUnreadableByte}},
+    {"29",    Hubs::kEvery,            HoldsLineSplice,          {message::kLineSplice}},
+    {"31",    Hubs::kEvery,            HoldsBidiControl,         {message::kBidiControl}},
+    {"32",    Hubs::kEvery,            HoldsTrigraph,            {message::kTrigraph}},
+    {"26",    Hubs::kEvery,            HoldsInvisibleSpace,      {message::kInvisibleSpace}},
+    {"30",    Hubs::kEvery,            HoldsCharacterOfNoName,   {message::kCharacterOfNoName}},
+    {"27",    Hubs::kEvery,            HoldsOpenLiteral,         {message::kOpenLiteral}},
+    {"22",    Hubs::kEvery,            HoldsUnbalancedParentheses, {message::kUnbalancedParentheses}},
+    {"1",     Hubs::kReturningDefault, ReturnsReference,         {message::kReferenceReturn}},
+    {"2",     Hubs::kReturningValue,   ReturnsVoidReference,     {message::kVoidReference}},
+    {"3",     Hubs::kEvery,            TakesHubName,             {message::kReservedName}},
+    {"15",    Hubs::kEvery,            TakesHeaderName,          {message::kReservedName}},
+    {"4",     Hubs::kEvery,            RepeatsChannelName,       {message::kDeclaredTwice}},
+    {"16",    Hubs::kEvery,            ClashesWithMember,        {message::kDeclaredTwice}},
+    {"21",    Hubs::kEvery,            HoldsComment,             {message::kCommentInParameters}},
+    {"5",     Hubs::kPassing,          HoldsDefault,             {message::kDefaultArgument}},
+    {"14",    Hubs::kPassing,          HoldsRvalueReference,     {message::kRvalueReference}},
+    {"23",    Hubs::kPassing,          DividesTemplate,          {message::kDividedTemplate}},
+    {"6",     Hubs::kPassing,          PassesNothing,            {message::kInvalidArgument}},
+    {"7 13",  Hubs::kPassing,          PassesInvalidName,        {message::kInvalidArgument}},
+    {"12 18", Hubs::kDeclaring,        DeclaresReservedName,     {message::kInvalidArgument, message::kReservedName}},
+    {"10 18", Hubs::kPassing,          PassesReservedName,       {message::kReservedName}},
+    {"11",    Hubs::kPassing,          PassesNameTwice,          {message::kDeclaredTwice}},
+    {"19",    Hubs::kDeclaring,        DeclaresNameTwice,        {message::kDeclaredTwice}},
+    {"17",    Hubs::kReturningDefault, ReturnsDefaultOtherwise,  {message::kUnreturnableDefault}},
+    {"20",    Hubs::kDeclaring,        PutsDefaultBeforeOthers,  {message::kDefaultsMustComeLast}},
+    {"24",    Hubs::kDeclaring,        GivesLongWideDefault,     {message::kWideLongDefault}},
+    {"28",    Hubs::kDeclaring,        JoinsDefaultToOperator,   {message::kDefaultJoinsOperator}},
 };
 // clang-format on
 const int kRuleCount = static_cast<int>(sizeof kRules / sizeof kRules[0]);
+static_assert(sizeof kRules / sizeof kRules[0] <= kMaxRules, "the checker has room for every rule");
 
 void ChannelNames::Add(std::string_view name, int index) {
   lengths_ |= LengthBit(name.size());
@@ -817,11 +795,17 @@ int ChannelNames::IndexOf(std::string_view name) const {
   return -1;
 }
 
-void DeclarationChecker::Check(const ChannelTable& table, const SpecReader& reader) {
+DeclarationChecker::DeclarationChecker(const HubDescription& hub) : hub_(hub) {
+  for (const Rule& rule : kRules) {
+    if (HoldsFor(rule.hubs, hub)) holding_[holdingCount_++] = &rule;
+  }
+}
+
+void DeclarationChecker::Check(const ChannelTable& table, const NotePlaces& places) {
   for (; indexed_ < table.count - 1; ++indexed_) {
     earlier_.Add(table.records[indexed_].name, indexed_);
   }
-  Declaration d(table, earlier_, hub_, reader, reader.Here());
+  Declaration d(table, earlier_, hub_, places, places.Here());
   const ParameterFacts& parameters = table.parameters;
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;
@@ -830,8 +814,16 @@ void DeclarationChecker::Check(const ChannelTable& table, const SpecReader& read
   }
   SetReservedArguments(&d);
   if (!hub_.passesArguments) KnowDeclaredNames(&d);
-  for (const Rule& rule : kRules) {
-    if (rule.programs & program_) rule.check(d);
+  for (int r = 0; r < holdingCount_; ++r) {
+    const Rule& rule = *holding_[r];
+    if (!rule.check(d, &found_)) continue;
+    // The line gives the rule's own text: after the name, where the check names one.
+    const char* text = rule.texts[found_.text];
+    if (found_.name.empty()) SyntaxErrorAt(d.at, text, found_.notes);
+    char name[kBufferSize + 3];
+    std::memcpy(name, found_.name.data(), found_.name.size());
+    name[found_.name.size()] = '\0';
+    NameErrorAt(d.at, name, text, found_.notes);
   }
 }
 

@@ -11,19 +11,12 @@
 
 #include "messages/fatal.h"
 #include "reader/limits.h"
+#include "reader/note_places.h"
 #include "rules/hub_description.h"
 
 namespace hubgen {
 
 struct ChannelTable;
-class SpecReader;
-
-// The programs a rule holds in, as bits.
-enum ProgramId : unsigned {
-  kDunmak = 1,
-  kPeltix = 2,
-  kHolva = 4,
-};
 
 // The names of the channels checked so far, for the rules that look back at them, with their
 // places in the table. An open-addressed table rather than a walk over the earlier names: the
@@ -34,7 +27,6 @@ class ChannelNames {
   void Add(std::string_view name, int index);
   // The index of the channel of that name, or -1.
   int IndexOf(std::string_view name) const;
-  bool Contains(std::string_view name) const { return IndexOf(name) >= 0; }
 
  private:
   static constexpr int kSlots = 2 * 256;
@@ -49,8 +41,8 @@ class ChannelNames {
 
 // What a rule reads: the declaration just parsed, the newest record of `table`, with its
 // parameter list as the parser saw it; the names of the channels before it; the hub the
-// program writes; the reader, which still holds the declaration, for the notes that point into
-// it, and its position, on the declaration's ';', where a refusal is reported; and, worked out
+// program writes; where the declaration stands in the file, for the notes that point into it,
+// and its position, on the declaration's ';', where a refusal is reported; and, worked out
 // once for every rule, the WordKey and the word bits of each parameter's name, and the names no
 // argument may take.
 // Each array is filled for the parameters, or as far as its count says, before a rule reads it.
@@ -59,13 +51,13 @@ class ChannelNames {
 // 5.67 M instructions to 5.70 M for dunmak and from 5.88 M to 5.96 M for peltix (2027-01-01).
 struct Declaration {
   Declaration(const ChannelTable& parsed, const ChannelNames& before, const HubDescription& written,
-              const SpecReader& holding, Position position)
-      : table(parsed), earlier(before), hub(written), reader(holding), at(position) {}
+              const NotePlaces& placing, Position position)
+      : table(parsed), earlier(before), hub(written), places(placing), at(position) {}
 
   const ChannelTable& table;
   const ChannelNames& earlier;
   const HubDescription& hub;
-  const SpecReader& reader;
+  const NotePlaces& places;
   Position at;
   std::uint32_t nameKeys[kMaxArguments + 1];
   unsigned nameBits[kMaxArguments + 1];
@@ -86,41 +78,72 @@ struct Declaration {
   std::uint32_t declaredKeys[kMaxArguments + 1];
   unsigned declaredBits[kMaxArguments + 1];
   bool declaredDefault[kMaxArguments + 1];
+  bool anyDefault = false;
   // Whether that default's '=' stands right after '*', '&' or '>', with which C++ reads it as
   // one operator ("*=", "&=", ">="), so that the declaration has no default at all.
   bool defaultJoinsOperator[kMaxArguments + 1];
 };
 
-// Checks each declaration of one run as soon as it is parsed.
-class DeclarationChecker {
- public:
-  DeclarationChecker(ProgramId program, const HubDescription& hub) : program_(program), hub_(hub) {}
-
-  // Ends the run with a syntax error at the declaration's ';', where `reader` stands, when the
-  // newest record of `table` breaks a rule that holds in the program: the first such rule, in
-  // the order of the rule table, gives the line. `table` holds the records checked before.
-  void Check(const ChannelTable& table, const SpecReader& reader);
-
- private:
-  ProgramId program_;
-  const HubDescription& hub_;
-  ChannelNames earlier_;
-  int indexed_ = 0;  // the records whose names are in earlier_
+// What a check found wrong with a declaration: which of its rule's texts the line gives (0 for
+// the first), the name the line shows before that text where it shows one, and the notes that
+// lead to the cause.
+struct Finding {
+  int text = 0;
+  std::string_view name;
+  Notes notes;
+  // Room for a name the check builds, such as a default value in its brackets.
+  char built[kBufferSize + 3];
 };
 
+// The hubs a rule holds for, as their descriptions tell them apart.
+enum class Hubs : unsigned char {
+  kEvery,
+  kPassing,           // those that pass each call's arguments on by name
+  kDeclaring,         // those that declare each parameter as written, and pass none on
+  kReturningDefault,  // those that return a declaration's default where no server is there
+  kReturningValue,    // those that return what the server returns
+};
+
+// Whether a rule for `hubs` holds for `hub`.
+bool HoldsFor(Hubs hubs, const HubDescription& hub);
+
 // One row of the rule table: its numbers as the README's table of refusals gives them ("7 13"
-// for a rule that checks the names of a list one by one against both), the programs it holds
-// in, the check, and the text of the line it refuses with (the first, where it has two).
+// for a rule that checks the names of a list one by one against both), the hubs it holds for,
+// the check, which is true where the declaration breaks the rule and then says what it found,
+// and the texts of the lines it refuses with: the runner prints the one the check names, so
+// that each rule's words stand here alone.
 struct Rule {
   const char* numbers;
-  unsigned programs;
-  void (*check)(const Declaration& d);
-  const char* text;
+  Hubs hubs;
+  bool (*check)(const Declaration& d, Finding* found);
+  const char* texts[2];
 };
 
 // The rule table, in the order the rules are tried.
 extern const Rule kRules[];
 extern const int kRuleCount;
+// Room for every row of the table, which its definition asserts.
+inline constexpr int kMaxRules = 32;
+
+// Checks each declaration of one run as soon as it is parsed.
+class DeclarationChecker {
+ public:
+  explicit DeclarationChecker(const HubDescription& hub);
+
+  // Ends the run with a syntax error at the declaration's ';', where `places` stands, when the
+  // newest record of `table` breaks a rule that holds for the hub: the first such rule, in the
+  // order of the rule table, gives the line. `table` holds the records checked before.
+  void Check(const ChannelTable& table, const NotePlaces& places);
+
+ private:
+  const HubDescription& hub_;
+  // The rules that hold for the hub, in the table's order.
+  const Rule* holding_[kMaxRules];
+  int holdingCount_ = 0;
+  ChannelNames earlier_;
+  int indexed_ = 0;  // the records whose names are in earlier_
+  Finding found_;
+};
 
 }  // namespace hubgen
 

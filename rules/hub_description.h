@@ -50,6 +50,9 @@ struct HubDescription {
   // ServeName), and whether it returns void whatever the declaration's return type.
   std::string_view serverMember;
   bool returnsVoid;
+  // Whether a channel with no server returns the default its declaration gives, as "return
+  // (TYPE)DIGITS;".
+  bool returnsDefault;
 };
 
 // True when each member's prefix and suffix fit kMaxAffixes: each description asserts it.

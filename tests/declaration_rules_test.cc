@@ -25,12 +25,12 @@ namespace hubgen {
 namespace {
 
 // The line a program ends its reading with, or "" when it accepts the whole text.
-std::string ReadWith(ProgramId program, const HubDescription& hub, const std::string& text) {
+std::string ReadWith(const HubDescription& hub, const std::string& text) {
   ThrowOnFatal throw_on_fatal;
   SpecReader reader;
   reader.OpenStream(StreamOf(text), "test.spec");
   ChannelTable table;
-  DeclarationChecker checker(program, hub);
+  DeclarationChecker checker(hub);
   try {
     while (table.ParseChannel(&reader)) checker.Check(table, reader);
   } catch (const FatalLine& line) {
@@ -61,9 +61,9 @@ template <std::size_t N>
 void ExpectEachProgram(const RuleCase (&cases)[N]) {
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.input);
-    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.input), c.dunmak);
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.input), c.peltix);
-    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.input), c.holva);
+    EXPECT_EQ(ReadWith(register_gen::kHub, c.input), c.dunmak);
+    EXPECT_EQ(ReadWith(roster_gen::kHub, c.input), c.peltix);
+    EXPECT_EQ(ReadWith(broadcast_gen::kHub, c.input), c.holva);
   }
 }
 
@@ -394,17 +394,17 @@ TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
   for (const auto& c : kRefused) {
     SCOPED_TRACE(c.first);
     std::string line = Refused(c.second + " is a reserved name");
-    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, c.first), line);
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.first), line);
-    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, c.first), line);
+    EXPECT_EQ(ReadWith(register_gen::kHub, c.first), line);
+    EXPECT_EQ(ReadWith(roster_gen::kHub, c.first), line);
+    EXPECT_EQ(ReadWith(broadcast_gen::kHub, c.first), line);
   }
   // A function-like macro needs a '(', and names that differ in case are other names.
   for (const char* accepted :
        {"Exit(); Time(); Index(); reader();", "f(int time, int exit, int assert, int Stdin);"}) {
     SCOPED_TRACE(accepted);
-    EXPECT_EQ(ReadWith(kDunmak, register_gen::kHub, accepted), "");
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, accepted), "");
-    EXPECT_EQ(ReadWith(kHolva, broadcast_gen::kHub, accepted), "");
+    EXPECT_EQ(ReadWith(register_gen::kHub, accepted), "");
+    EXPECT_EQ(ReadWith(roster_gen::kHub, accepted), "");
+    EXPECT_EQ(ReadWith(broadcast_gen::kHub, accepted), "");
   }
 }
 
@@ -427,7 +427,7 @@ TEST(DeclarationRulesTest, PeltixReadsTheNamesItsParametersDeclare) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.first);
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.first), c.second);
+    EXPECT_EQ(ReadWith(roster_gen::kHub, c.first), c.second);
   }
 }
 
@@ -484,6 +484,66 @@ TEST(DeclarationRulesTest, ParametersAreReadAsCppReadsThem) {
   ExpectEachProgram(kCases);
 }
 
+// What C++ reads before it reads a token, and the characters it reads in none: each is refused
+// where the compilers would read the list otherwise than the hub, refuse it or warn of it, and
+// each neighbour that compiles stays accepted.
+TEST(DeclarationRulesTest, ListsAreReadAsCompilersReadThem) {
+  const std::string kSplice = "A backslash can't join two lines outside a literal";
+  const std::string kNoName =
+      "A parameter list can't hold a character that no C++ name takes, outside a literal";
+  const std::string kBidi = "A parameter list can't hold a bidirectional control character";
+  const std::string kTrigraph = "A parameter list can't hold a trigraph";
+  const RuleCase kCases[] = {
+      // A splice joins a name, a reference, a comment, an operator, a number and a keyword.
+      Every("void F(int val\\\nue);", Refused("(2:4) " + kSplice)),
+      Every("void F(std::string &\\\n& s);", Refused("(2:5) " + kSplice)),
+      Every("void F(int a /\\\n/ c\n);", Refused("(3:2) " + kSplice)),
+      Every("void F(const char *\\\n= nullptr);", Refused("(2:11) " + kSplice)),
+      Every("void F(long a = 0x1\\\n00000000);", Refused("(2:10) " + kSplice)),
+      Every("void F(cl\\\nass a);", Refused("(2:7) " + kSplice)),
+      Every("void F(int a \\ \nb);", Refused("(2:3) " + kSplice)),
+      // Inside a literal a splice joins the literal's lines, as it compiles; an escaped
+      // backslash is no splice.
+      {"void F(const char *s = \"ab\\\ncd\");", Refused("(2:5) " + kDefault), "",
+       Refused("(2:5) " + kDefault)},
+      {"void F(const char *s = R\"(a\\\nb)\");", Refused("(2:5) " + kDefault), "",
+       Refused("(2:5) " + kDefault)},
+      {"void F(char c = '\\\\');", Refused("(1:22) " + kDefault), "",
+       Refused("(1:22) " + kDefault)},
+      // Characters that no name takes where they stand: a left-to-right mark, '@', a middle dot
+      // at a name's start, an emoji, U+0085, a lone backslash.
+      Every("void F(int a\xe2\x80\x8e"
+            "b);",
+            Refused("(1:18) " + kNoName)),
+      Every("void F(int a@b);", Refused("(1:16) " + kNoName)),
+      Every("void F(int \xc2\xb7x);", Refused("(1:16) " + kNoName)),
+      Every("void F(int a\xf0\x9f\x98\x80);", Refused("(1:18) " + kNoName)),
+      Every("void F(int a\xc2\x85);", Refused("(1:16) " + kNoName)),
+      Every("void F(int a\\b);", Refused("(1:16) " + kNoName)),
+      // Letters that names take: peltix declares them as written; the other hubs pass on
+      // ASCII names alone.
+      {"void F(int gr\xc3\xb6\xc3\x9f"
+       "e);",
+       Refused("(1:20) " + kInvalid), "", Refused("(1:20) " + kInvalid)},
+      {"void F(int a\xc2\xb7"
+       "b);",
+       Refused("(1:17) " + kInvalid), "", Refused("(1:17) " + kInvalid)},
+      // Bidirectional controls, inside a literal or not, and trigraphs anywhere.
+      Every("void F(int a\xe2\x81\xa9);", Refused("(1:17) " + kBidi)),
+      Every("void F(const char *s = \"a\xe2\x80\xae"
+            "b\");",
+            Refused("(1:32) " + kBidi)),
+      Every("void F(const char *s = \"what?\?!\");", Refused("(1:34) " + kTrigraph)),
+      Every("void F(int a, int b\?\?=c);", Refused("(1:25) " + kTrigraph)),
+      {"void F(const char *s = \"a??b\");", Refused("(1:31) " + kDefault), "",
+       Refused("(1:31) " + kDefault)},
+      // Neighbours of the rules on references that compile.
+      Every("void F(void *& p);", ""),
+      {"void F(int &&= 3);", Refused("(1:18) " + kDefault), "", Refused("(1:18) " + kDefault)},
+  };
+  ExpectEachProgram(kCases);
+}
+
 // A default written for a long must fit in the 32 bits long has on Windows, as an integer
 // literal of any base, sign and suffix; an unsigned long may take a negative one.
 TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
@@ -527,7 +587,7 @@ TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.first);
-    EXPECT_EQ(ReadWith(kPeltix, roster_gen::kHub, c.first), c.second);
+    EXPECT_EQ(ReadWith(roster_gen::kHub, c.first), c.second);
   }
 }
 
@@ -606,31 +666,35 @@ std::map<std::string, std::vector<std::string>> ReadmeOrder() {
   return order;
 }
 
-// Each program's manual page names the line of every rule that holds in it.
+// The programs, by the names the README and the manual pages give them, with their hubs.
+const std::pair<const char*, const HubDescription*> kPrograms[] = {{"dunmak", &register_gen::kHub},
+                                                                   {"peltix", &roster_gen::kHub},
+                                                                   {"holva", &broadcast_gen::kHub}};
+
+// Each program's manual page names the lines of every rule that holds in it.
 TEST(DeclarationRulesTest, TheManualPagesNameTheirRules) {
-  const std::pair<const char*, ProgramId> kPrograms[] = {
-      {"dunmak", kDunmak}, {"peltix", kPeltix}, {"holva", kHolva}};
   for (const auto& program : kPrograms) {
     std::ifstream file(std::string(MAN_DIR) + "/" + program.first + ".1");
     if (!file) GTEST_SKIP() << "no manual pages in this build";
     std::stringstream page;
     page << file.rdbuf();
     for (int i = 0; i < kRuleCount; ++i) {
-      if (!(kRules[i].programs & program.second)) continue;
-      EXPECT_NE(page.str().find(kRules[i].text), std::string::npos)
-          << program.first << ".1, rule " << kRules[i].numbers << ": " << kRules[i].text;
+      if (!HoldsFor(kRules[i].hubs, *program.second)) continue;
+      for (const char* text : kRules[i].texts) {
+        if (text == nullptr) continue;
+        EXPECT_NE(page.str().find(text), std::string::npos)
+            << program.first << ".1, rule " << kRules[i].numbers << ": " << text;
+      }
     }
   }
 }
 
 TEST(DeclarationRulesTest, TheReadmeListsTheRulesInTheirOrder) {
   std::map<std::string, std::vector<std::string>> readme = ReadmeOrder();
-  const std::pair<const char*, ProgramId> kPrograms[] = {
-      {"dunmak", kDunmak}, {"peltix", kPeltix}, {"holva", kHolva}};
   for (const auto& program : kPrograms) {
     std::vector<std::string> code;
     for (int i = 0; i < kRuleCount; ++i) {
-      if (!(kRules[i].programs & program.second)) continue;
+      if (!HoldsFor(kRules[i].hubs, *program.second)) continue;
       std::stringstream numbers(kRules[i].numbers);
       for (std::string number; numbers >> number;) code.push_back(number);
     }

@@ -59,7 +59,7 @@ NoteCase Read(const Program& program, const std::string& text) {
   SpecReader reader;
   reader.OpenStream(StreamOf(text), "log svc.spec");
   ChannelTable table;
-  DeclarationChecker checker(program.profile->program, *program.profile->hub);
+  DeclarationChecker checker(*program.profile->hub);
   try {
     while (table.ParseChannel(&reader)) checker.Check(table, reader);
   } catch (const FatalLine& line) {
@@ -122,6 +122,27 @@ TEST_P(NotesTest, NotesLeadToTheCause) {
        "a);",
        "Syntax error: (1:18) " + kSpace + ".",
        "1:14: note: U+00A0, a no-break space, is not a blank\n"},
+      // What the reading of a list as C++ reads it finds: a line splice, a character that no
+      // name takes, a bidirectional control, a trigraph.
+      {"void F(int val\\\nue);",
+       "Syntax error: (2:4) A backslash can't join two lines outside a literal.",
+       "1:15: note: this backslash joins the next line to this one\n"},
+      {"void F(int a \\ \nb);",
+       "Syntax error: (2:3) A backslash can't join two lines outside a literal.",
+       "1:14: note: blanks stand between this backslash and the end of its line, which the "
+       "compilers warn of\n"},
+      {"void F(int a\xe2\x80\x8e"
+       "b);",
+       "Syntax error: (1:18) A parameter list can't hold a character that no C++ name takes, "
+       "outside a literal.",
+       "1:13: note: U+200E, a left-to-right mark\n"},
+      {"void F(const char *s = \"a\xe2\x80\xae"
+       "b\");",
+       "Syntax error: (1:32) A parameter list can't hold a bidirectional control character.",
+       "1:26: note: U+202E, a right-to-left override, which reorders the text around it\n"},
+      {"void F(const char *s = \"what?\?!\");",
+       "Syntax error: (1:34) A parameter list can't hold a trigraph.",
+       "1:29: note: '?\?!' is a trigraph, which C++11 and C++14 read as another character\n"},
       // The earlier half of a mistake: a declaration without its ';', a name's first place.
       {"int A(int a);\nend\n", "Syntax error: (3:0) Unexpected end-of-file.",
        "2:1: note: the declaration that begins here has no ';'\n"},
