@@ -164,6 +164,10 @@ const char* const kRuleTexts[] = {
     "void& is not a return type. ***",
     "Parentheses in a parameter list must balance. ***",
     "A comma inside < > divides the parameters. ***",
+    "A backslash can't join two lines outside a literal. ***",
+    "A parameter list can't hold a bidirectional control character. ***",
+    "A parameter list can't hold a trigraph. ***",
+    "A parameter list can't hold a character that no C++ name takes, outside a literal. ***",
 };
 
 struct Param {
@@ -327,7 +331,7 @@ class SpecWriter {
     spec->hazard = true;
     Channel& c = spec->channels.back();
     Param extra{&kArgTypes[0], ""};
-    switch (Pick(12)) {
+    switch (Pick(13)) {
       case 0:
         c.name = std::vector<std::string>{"class",        "rename",  "size_t",  "EOF",  "std",
                                           "_chnnldef_h_", "Connect", "NULL",    "exit", "time",
@@ -367,6 +371,29 @@ class SpecWriter {
         // Or a no-break space that looks like a blank.
         if (Chance(3)) extra.spelled = "int\xc2\xa0spaced";
         break;
+      case 11: {
+        // What a compiler reads otherwise than the plain text shows: a line splice inside a
+        // name or a literal, characters that names take or do not, a bidirectional control, a
+        // trigraph.
+        const char* const kLexical[] = {
+            "int ex\\\ntra",
+            "const char *t = \"a\\\nb\"",
+            "int gr\xc3\xb6\xc3\x9f"
+            "e",
+            "int a\xc2\xb7"
+            "b",
+            "int a\xe2\x80\x8e"
+            "b",
+            "int \xc2\xb7x",
+            "int a\xf0\x9f\x98\x80",
+            "const char *t = \"a\xe2\x80\xae"
+            "b\"",
+            "const char *t = \"what?\?!\"",
+            "const char *t = \"a??b\"",
+        };
+        extra.spelled = kLexical[Pick(std::size(kLexical))];
+        break;
+      }
       default:
         // Octal to C++; only the register hub returns it.
         if (std::string(c.ret->type) == "int") c.defaultDigits = Chance(2) ? "08" : "010";
