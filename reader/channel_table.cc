@@ -56,22 +56,6 @@ constexpr auto NextTokenOrFail = &ReadOrFail<&SpecReader::NextToken>;
 constexpr auto NextListTokenOrFail = &ReadOrFail<&SpecReader::NextListToken>;
 constexpr auto NextNumberOrFail = &ReadOrFail<&SpecReader::NextNumber>;
 
-// Makes `record->callArguments` from the names of `arguments`: written out here first, then
-// copied into storage of its own.
-void BuildCallArguments(TextStore* texts, ChannelRecord* record, const ArgumentList& arguments) {
-  // The names stand apart in the reader's buffer, so they take at most its size; then two
-  // characters before each name but the first, and the parentheses.
-  char text[kBufferSize + 2 * kMaxArguments + 2];
-  char* end = text;
-  *end++ = '(';
-  for (int i = 0; i < arguments.count; ++i) {
-    if (i > 0) end = CopyBytes(end, ", ", 2);
-    end = CopyBytes(end, arguments.entries[i].text, arguments.entries[i].length);
-  }
-  *end++ = ')';
-  DupText(texts, &record->callArguments, text, static_cast<int>(end - text));
-}
-
 // type and name: keyword ['&' | '*'] name, or a name alone, which returns void. Returns the
 // name's token where no type stood before it, and null where one did; sets `*nameAt` to where
 // the name stands.
@@ -183,10 +167,19 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
     SyntaxErrorAt(reader->Here(), message::kExpectedOpen, notes);
   }
   reader->SetCutNote(open, note::kNeverClosed);
-  ArgumentList arguments;
-  arguments.reader = reader;
-  arguments.count = 0;
   int count = 0;
+  // The call arguments, written out here first: the names stand apart in the reader's buffer,
+  // so they take at most its size; then two characters before each name but the first, and the
+  // parentheses. Fatal at the name after the last that a list may give.
+  char call[kBufferSize + 2 * kMaxArguments + 2];
+  char* callEnd = call;
+  *callEnd++ = '(';
+  int passed = 0;
+  auto pass = [&](const char* name, std::int16_t nameLength) {
+    if (passed >= kMaxArguments) ExecutionErrorAt(reader->Here(), message::kTooManyArguments);
+    if (passed++ > 0) callEnd = CopyBytes(callEnd, ", ", 2);
+    callEnd = CopyBytes(callEnd, name, nameLength);
+  };
   bool rvalueReference = false;
   bool anglesUnpaired = false;
   const char* ampersand = nullptr;
@@ -229,18 +222,19 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
     if (*token == ')') {
       ClearVoidName(name, &nameLength);
       if (nameLength != 0) {
-        arguments.AddArgument(name, nameLength);
-      } else if (arguments.count > 0) {
+        pass(name, nameLength);
+      } else if (passed > 0) {
         RefuseParameterWithoutName(reader, start, declared, token);
       }
       close = token;
       break;
     }
     if (nameLength == 0) RefuseParameterWithoutName(reader, start, declared, token);
-    arguments.AddArgument(name, nameLength);
+    pass(name, nameLength);
     start = token + 1;
   }
   facts->count = static_cast<std::int16_t>(count);
+  facts->passedCount = static_cast<std::int16_t>(passed);
   facts->rvalueReference = rvalueReference;
   facts->anglesUnpaired = anglesUnpaired;
   std::size_t size = static_cast<std::size_t>(close - open) + 1;
@@ -260,7 +254,8 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
     facts->tokens.marks = ListMarks{};
   }
   facts->balanced = !facts->holdsNul && Balanced(open, close);
-  BuildCallArguments(texts, record, arguments);
+  *callEnd++ = ')';
+  DupText(texts, &record->callArguments, call, static_cast<int>(callEnd - call));
   return close;
 }
 

@@ -48,6 +48,9 @@ struct ParameterFacts {
   // that ends it meets the limit.
   Parameter items[kMaxArguments + 1];
   std::int16_t count;
+  // The names the list passes on, as the hub's call arguments hold them: 0 for "()" and
+  // "(void)".
+  std::int16_t passedCount;
   // Each parameter's '<' less its '>', outside nested groups: where the count from the start of
   // a C++ parameter is above 0 at a comma, that comma is inside < > and divides no C++
   // parameter. (An array of its own, so that a Parameter stays three views: 48 bytes, which a

@@ -5,13 +5,8 @@
 #include <cstring>
 
 #include "messages/fatal.h"
-#include "reader/spec_reader.h"
 
 namespace hubgen {
-
-void ArgumentList::TooManyArguments() const {
-  ExecutionErrorAt(reader->Here(), message::kTooManyArguments);
-}
 
 namespace {
 

@@ -1,8 +1,8 @@
 #ifndef HUBGEN_READER_PARSE_SUPPORT_H_
 #define HUBGEN_READER_PARSE_SUPPORT_H_
 
-// What the parser builds a record with: the list of argument names of one parameter list, the
-// text operations on record texts, and TextStore, the blocks the texts are taken from.
+// What the parser builds a record with: the text operations on record texts, and TextStore, the
+// blocks the texts are taken from.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,33 +12,9 @@
 
 namespace hubgen {
 
-class SpecReader;
-
 // The words that may stand before a channel's name as its return type, in the same case. The
 // README and the manual pages list them too, marked TYPE-KEYWORDS.
 inline constexpr const char* kTypeKeywords[] = {"int", "long", "float", "double", "void"};
-
-// One argument name, as a view into the reader's buffer.
-struct ArgumentEntry {
-  const char* text;
-  std::int16_t length;
-};
-
-// The argument names of one parameter list; valid until the reader is reset.
-struct ArgumentList {
-  // Stores the next name; fatal when kMaxArguments names are stored already.
-  void AddArgument(const char* text, std::int16_t length) {
-    if (count >= kMaxArguments) TooManyArguments();
-    entries[count].text = text;
-    entries[count].length = length;
-    ++count;
-  }
-  [[noreturn]] void TooManyArguments() const;
-
-  SpecReader* reader;
-  std::int16_t count;
-  ArgumentEntry entries[kMaxArguments];
-};
 
 // Heap storage for texts that are kept until the end: taken in large blocks, so that a text
 // costs no allocation of its own, and given back all at once.

@@ -51,10 +51,6 @@ inline bool IsTypeEnd(char c) { return char_class::Has(c, char_class::kTypeEnd);
 
 const ChannelRecord& Newest(const Declaration& d) { return d.table.records[d.table.count - 1]; }
 const ParameterFacts& Parameters(const Declaration& d) { return d.table.parameters; }
-// The hub passes the parameters' names on: the list names its arguments.
-bool NamesArguments(const Declaration& d) {
-  return std::strcmp(Newest(d).callArguments, "()") != 0;
-}
 
 // The part of `text`, a parameter's, before `name`, a word inside it.
 std::string_view TextBefore(std::string_view text, std::string_view name) {
@@ -109,12 +105,12 @@ bool Found(Finding* found, std::string_view name, int text = 0, const Notes& not
 }
 
 // Finds the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
-// parameter i's name, and keys[i] its WordKey. The filter of key bits spares most pairs a
+// parameter i's name, and d.parameters[i] its WordKey. The filter of key bits spares most pairs a
 // comparison: comparing every pair took a run on the largest specification from 6.0 M
 // instructions to 14.6 M.
 template <typename NameOf>
-bool FindRepeated(const Declaration& d, int count, NameOf nameOf, const std::uint32_t* keys,
-                  Finding* found) {
+bool FindRepeated(const Declaration& d, int count, NameOf nameOf, Finding* found) {
+  const ParameterReading* read = d.parameters;
   // One bit for each value of a key's low bits that a name before has: a name whose bit is
   // clear repeats none of them, and only one whose bit is set is compared with them.
   constexpr unsigned kBits = 1024;
@@ -122,8 +118,8 @@ bool FindRepeated(const Declaration& d, int count, NameOf nameOf, const std::uin
   for (int i = 0; i < count; ++i) {
     std::string_view name = nameOf(i);
     if (name.empty()) continue;
-    std::uint64_t& word = keyBits[keys[i] % kBits / 64];
-    std::uint64_t bit = std::uint64_t{1} << (keys[i] % 64);
+    std::uint64_t& word = keyBits[read[i].key % kBits / 64];
+    std::uint64_t bit = std::uint64_t{1} << (read[i].key % 64);
     if (word & bit) {
       for (int j = 0; j < i; ++j) {
         if (nameOf(j) != name) continue;
@@ -537,18 +533,19 @@ bool HoldsRvalueReference(const Declaration& d, Finding*) { return Parameters(d)
 bool DividesTemplate(const Declaration& d, Finding*) { return Parameters(d).anglesUnpaired; }
 
 bool PassesNothing(const Declaration& d, Finding*) {
-  if (NamesArguments(d)) return false;
+  if (Parameters(d).passedCount > 0) return false;
   std::string_view inner = InnerText(Newest(d).parameterText);
   return !inner.empty() && inner != "void";
 }
 
 bool PassesInvalidName(const Declaration& d, Finding*) {
-  if (!NamesArguments(d)) return false;
+  if (Parameters(d).passedCount == 0) return false;
   const ParameterFacts& parameters = Parameters(d);
   for (int i = 0; i < parameters.count; ++i) {
     const Parameter& p = parameters.items[i];
     bool invalid = p.name.empty() || !IsIdentifierStart(p.name.front()) ||
-                   (d.nameBits[i] & word::kKeyword) || !IsTypeBefore(TextBefore(p.text, p.name));
+                   (d.parameters[i].bits & word::kKeyword) ||
+                   !IsTypeBefore(TextBefore(p.text, p.name));
     if (invalid) return true;
   }
   return false;
@@ -602,9 +599,26 @@ inline bool JoinsOperator(const Parameter& p) {
   return ampersands % 2 != 0;
 }
 
+// Reads the parser's parameters as they stand, for a hub that passes their names on.
+void ReadPassedNames(Declaration* d) {
+  const ParameterFacts& parameters = Parameters(*d);
+  for (int i = 0; i < parameters.count; ++i) {
+    const Parameter& p = parameters.items[i];
+    ParameterReading& read = d->parameters[i];
+    read.text = p.text;
+    read.name = p.name;
+    read.key = WordKey(p.name);
+    read.bits = WordBits(p.name, read.key);
+    read.hasDefault = HasDefault(p);
+    read.defaultJoinsOperator = false;
+  }
+  d->count = parameters.count;
+}
+
 // Joins the parser's parameters into those C++ reads, where a comma inside < > divides none,
-// and works out the name each declares and whether it has a default value.
-void KnowDeclaredNames(Declaration* d) {
+// and works out the name each declares and whether it has a default value, for a hub that
+// declares them as written.
+void ReadDeclaredNames(Declaration* d) {
   const ParameterFacts& parameters = Parameters(*d);
   const Parameter* items = parameters.items;
   const int count = parameters.count;
@@ -629,25 +643,23 @@ void KnowDeclaredNames(Declaration* d) {
     }
     const Parameter& p = items[named];
     std::string_view declared = SourceDeclared(p);
-    bool same = declared.data() == p.name.data() && declared.size() == p.name.size();
-    std::uint32_t key = same ? d->nameKeys[named] : WordKey(declared);
-    unsigned bits = same ? d->nameBits[named] : WordBits(declared, key);
-    d->declaredKeys[k] = key;
-    d->declaredBits[k] = bits;
-    d->cppText[k] = text;
-    d->declared[k] = DeclaredName(text, declared, bits);
-    d->declaredDefault[k] = HasDefault(p);
-    d->anyDefault = d->anyDefault || HasDefault(p);
-    d->defaultJoinsOperator[k] = HasDefault(p) && JoinsOperator(p);
+    ParameterReading& read = d->parameters[k];
+    read.key = WordKey(declared);
+    read.bits = WordBits(declared, read.key);
+    read.text = text;
+    read.name = DeclaredName(text, declared, read.bits);
+    read.hasDefault = HasDefault(p);
+    read.defaultJoinsOperator = read.hasDefault && JoinsOperator(p);
+    d->anyDefault = d->anyDefault || read.hasDefault;
     first = last + 1;
   }
-  d->cppCount = k;
+  d->count = k;
 }
 
 bool DeclaresReservedName(const Declaration& d, Finding* found) {
-  for (int i = 0; i < d.cppCount; ++i) {
-    unsigned bits = d.declaredBits[i];
-    std::string_view name = d.declared[i];
+  for (int i = 0; i < d.count; ++i) {
+    unsigned bits = d.parameters[i].bits;
+    std::string_view name = d.parameters[i].name;
     if (name.empty()) continue;
     if (bits & word::kKeyword) return true;
     if (IsReservedArgument(name, bits, d)) return Found(found, name, 1);
@@ -656,25 +668,25 @@ bool DeclaresReservedName(const Declaration& d, Finding* found) {
 }
 
 bool PassesReservedName(const Declaration& d, Finding* found) {
-  if (!NamesArguments(d)) return false;
+  if (Parameters(d).passedCount == 0) return false;
   const ParameterFacts& parameters = Parameters(d);
   for (int i = 0; i < parameters.count; ++i) {
     std::string_view name = parameters.items[i].name;
-    if (IsReservedArgument(name, d.nameBits[i], d)) return Found(found, name);
+    if (IsReservedArgument(name, d.parameters[i].bits, d)) return Found(found, name);
   }
   return false;
 }
 
 bool PassesNameTwice(const Declaration& d, Finding* found) {
-  if (!NamesArguments(d)) return false;
+  if (Parameters(d).passedCount == 0) return false;
   const ParameterFacts& parameters = Parameters(d);
   return FindRepeated(
-      d, parameters.count, [&](int i) { return parameters.items[i].name; }, d.nameKeys, found);
+      d, parameters.count, [&](int i) { return parameters.items[i].name; }, found);
 }
 
 bool DeclaresNameTwice(const Declaration& d, Finding* found) {
   return FindRepeated(
-      d, d.cppCount, [&](int i) { return d.declared[i]; }, d.declaredKeys, found);
+      d, d.count, [&](int i) { return d.parameters[i].name; }, found);
 }
 
 bool ReturnsDefaultOtherwise(const Declaration& d, Finding* found) {
@@ -688,27 +700,27 @@ bool ReturnsDefaultOtherwise(const Declaration& d, Finding* found) {
 bool PutsDefaultBeforeOthers(const Declaration& d, Finding*) {
   if (!d.anyDefault) return false;
   bool defaulted = false;
-  for (int i = 0; i < d.cppCount; ++i) {
-    if (defaulted && !d.declaredDefault[i]) return true;
-    defaulted = defaulted || d.declaredDefault[i];
+  for (int i = 0; i < d.count; ++i) {
+    if (defaulted && !d.parameters[i].hasDefault) return true;
+    defaulted = defaulted || d.parameters[i].hasDefault;
   }
   return false;
 }
 
 bool JoinsDefaultToOperator(const Declaration& d, Finding*) {
   if (!d.anyDefault) return false;
-  for (int i = 0; i < d.cppCount; ++i) {
-    if (d.defaultJoinsOperator[i]) return true;
+  for (int i = 0; i < d.count; ++i) {
+    if (d.parameters[i].defaultJoinsOperator) return true;
   }
   return false;
 }
 
 bool GivesLongWideDefault(const Declaration& d, Finding*) {
   if (!d.anyDefault) return false;
-  for (int i = 0; i < d.cppCount; ++i) {
-    std::string_view name = d.declared[i];
-    if (!d.declaredDefault[i]) continue;
-    std::string_view text = d.cppText[i];
+  for (int i = 0; i < d.count; ++i) {
+    std::string_view name = d.parameters[i].name;
+    if (!d.parameters[i].hasDefault) continue;
+    std::string_view text = d.parameters[i].text;
     // The type stands before the name, or before the '=' of a parameter that declares none:
     // "(long = 3000000000)".
     std::size_t nameAt = name.empty() ? text.find('=') : TextBefore(text, name).size();
@@ -806,14 +818,12 @@ void DeclarationChecker::Check(const ChannelTable& table, const NotePlaces& plac
     earlier_.Add(table.records[indexed_].name, indexed_);
   }
   Declaration d(table, earlier_, hub_, places, places.Here());
-  const ParameterFacts& parameters = table.parameters;
-  for (int i = 0; i < parameters.count; ++i) {
-    std::string_view name = parameters.items[i].name;
-    d.nameKeys[i] = WordKey(name);
-    d.nameBits[i] = WordBits(name, d.nameKeys[i]);
+  if (hub_.passesArguments) {
+    ReadPassedNames(&d);
+  } else {
+    ReadDeclaredNames(&d);
   }
   SetReservedArguments(&d);
-  if (!hub_.passesArguments) KnowDeclaredNames(&d);
   for (int r = 0; r < holdingCount_; ++r) {
     const Rule& rule = *holding_[r];
     if (!rule.check(d, &found_)) continue;

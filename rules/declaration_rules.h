@@ -39,16 +39,30 @@ class ChannelNames {
   std::uint64_t lengths_ = 0;
 };
 
+// One parameter as a hub's rules read it. Where the hub passes names on, a parameter as the
+// parser divided the list, at every comma outside nested groups, and `name` the name it passes
+// on; where the hub declares its parameters as written, one as C++ reads it, where a comma
+// inside < > divides none, and `name` the name it declares, empty where it declares none.
+// `key` and `bits` are the WordKey and the word bits of the name it passes on or of the word it
+// would declare.
+struct ParameterReading {
+  std::string_view text;
+  std::string_view name;
+  std::uint32_t key;
+  unsigned bits;
+  // A '=' stands in it outside nested groups.
+  bool hasDefault;
+  // That '=' stands right after '*', '&' or '>', with which C++ reads it as one operator ("*=",
+  // "&=", ">="), so that the declaration has no default at all; read where the hub declares
+  // its parameters.
+  bool defaultJoinsOperator;
+};
+
 // What a rule reads: the declaration just parsed, the newest record of `table`, with its
 // parameter list as the parser saw it; the names of the channels before it; the hub the
 // program writes; where the declaration stands in the file, for the notes that point into it,
-// and its position, on the declaration's ';', where a refusal is reported; and, worked out
-// once for every rule, the WordKey and the word bits of each parameter's name, and the names no
-// argument may take.
-// Each array is filled for the parameters, or as far as its count says, before a rule reads it.
-// Arrays side by side rather than one record a parameter: records of a parameter's word, and of
-// a C++ parameter's text, name, word and defaults, took a run on the largest specification from
-// 5.67 M instructions to 5.70 M for dunmak and from 5.88 M to 5.96 M for peltix (2027-01-01).
+// and its position, on the declaration's ';', where a refusal is reported; and, worked out once
+// for every rule, each parameter as the hub reads it and the names no argument may take.
 struct Declaration {
   Declaration(const ChannelTable& parsed, const ChannelNames& before, const HubDescription& written,
               const NotePlaces& placing, Position position)
@@ -59,8 +73,9 @@ struct Declaration {
   const HubDescription& hub;
   const NotePlaces& places;
   Position at;
-  std::uint32_t nameKeys[kMaxArguments + 1];
-  unsigned nameBits[kMaxArguments + 1];
+  ParameterReading parameters[kMaxArguments + 1];
+  int count = 0;
+  bool anyDefault = false;
   // The names no argument may take, a macro aside: the include guards, and where the hub passes
   // arguments on, the channel's name, its first member's (spelled out in `member`) and the
   // hub's locals. Bit n of `reservedLengths` is set where one of them has n characters, so that
@@ -69,19 +84,6 @@ struct Declaration {
   int reservedCount = 0;
   std::uint64_t reservedLengths = 0;
   char member[kBufferSize + kMaxAffixes];
-  // peltix's parameters as C++ reads them, where a comma inside < > divides none: the name
-  // each declares (empty where it declares none), its key and bits, and whether it has a
-  // default value. Worked out before the rules, for the program whose rules read them.
-  int cppCount = 0;
-  std::string_view cppText[kMaxArguments + 1];
-  std::string_view declared[kMaxArguments + 1];
-  std::uint32_t declaredKeys[kMaxArguments + 1];
-  unsigned declaredBits[kMaxArguments + 1];
-  bool declaredDefault[kMaxArguments + 1];
-  bool anyDefault = false;
-  // Whether that default's '=' stands right after '*', '&' or '>', with which C++ reads it as
-  // one operator ("*=", "&=", ">="), so that the declaration has no default at all.
-  bool defaultJoinsOperator[kMaxArguments + 1];
 };
 
 // What a check found wrong with a declaration: which of its rule's texts the line gives (0 for
