@@ -98,6 +98,8 @@ inline constexpr char kLineSplice[] = "A backslash can't join two lines outside 
 inline constexpr char kBidiControl[] =
     "A parameter list can't hold a bidirectional control character";
 inline constexpr char kTrigraph[] = "A parameter list can't hold a trigraph";
+inline constexpr char kVirtualParameter[] =
+    "A parameter can't be auto or an explicit object: a hub's functions are virtual";
 inline constexpr char kCharacterOfNoName[] =
     "A parameter list can't hold a character that no C++ name takes, outside a literal";
 // Refused names, after the name.
@@ -130,6 +132,10 @@ inline constexpr char kVariadic[] = "a variadic list (...) cannot be passed on b
 inline constexpr char kDeclarationWithoutEnd[] = "the declaration that begins here has no ';'";
 inline constexpr char kDeclaredFirst[] = "is declared first here";
 inline constexpr char kNotUtf8[] = ", a byte that is not UTF-8";
+inline constexpr char kAutoParameter[] =
+    "makes the function a template, which a virtual function can't be";
+inline constexpr char kThisParameter[] =
+    "declares an explicit object parameter, which a virtual function can't take";
 inline constexpr char kSpliceJoins[] = "this backslash joins the next line to this one";
 inline constexpr char kSpliceBlanks[] =
     "blanks stand between this backslash and the end of its line, which the compilers warn of";

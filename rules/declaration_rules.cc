@@ -524,6 +524,58 @@ bool ClashesWithMember(const Declaration& d, Finding* found) {
 
 bool HoldsComment(const Declaration& d, Finding*) { return Tokens(d).marks.comment != nullptr; }
 
+// Whether the `n` characters at `offset` in the list's text, which spell a keyword, stand as a
+// word of their own in the declaring part of a parameter: before its default's '=', outside
+// the parentheses, brackets and braces nested in it, and outside the list's literals.
+bool StandsInDeclarator(const Declaration& d, std::size_t offset, std::size_t n) {
+  const ParameterFacts& parameters = Parameters(d);
+  const char* at = parameters.list.data() + offset;
+  if (parameters.lexed) {
+    // A name of exactly these characters: no literal, and no longer name.
+    const ListTokens& tokens = parameters.tokens;
+    bool token = false;
+    for (int i = 0; i < tokens.count && tokens.items[i].begin <= at; ++i) {
+      const ListToken& t = tokens.items[i];
+      token = t.begin == at && t.kind == TokenKind::kName && t.length == static_cast<int>(n);
+    }
+    if (!token) return false;
+  } else if (IsIdentifierChar(at[-1]) || IsIdentifierChar(at[n])) {
+    return false;
+  }
+  for (int i = 0; i < parameters.count; ++i) {
+    std::string_view text = parameters.items[i].text;
+    if (at < text.data() || at >= text.data() + text.size()) continue;
+    int depth = 0;
+    for (const char* c = text.data(); c < at; ++c) {
+      if (*c == '(' || *c == '[' || *c == '{') ++depth;
+      if (*c == ')' || *c == ']' || *c == '}') --depth;
+      if (*c == '=' && depth == 0) return false;
+    }
+    return depth == 0;
+  }
+  return false;
+}
+
+bool DeclaresVirtualTemplate(const Declaration& d, Finding* found) {
+  const char* list = Newest(d).parameterText;
+  std::string_view bytes = Parameters(d).list;
+  for (const char* word : {"auto", "this"}) {
+    // A list without the word's rarest letter, 'u' or 'h', holds no such word: one search of
+    // its known length rules most lists out.
+    if (std::memchr(bytes.data(), word[1], bytes.size()) == nullptr) continue;
+    for (const char* hit = std::strstr(list, word); hit != nullptr;
+         hit = std::strstr(hit + 1, word)) {
+      std::size_t offset = static_cast<std::size_t>(hit - list);
+      if (!StandsInDeclarator(d, offset, 4)) continue;
+      const char* at = Parameters(d).list.data() + offset;
+      const char* text = word[0] == 'a' ? note::kAutoParameter : note::kThisParameter;
+      found->notes.Add(d.places.NoteAt(at, text, at, 4));
+      return true;
+    }
+  }
+  return false;
+}
+
 bool HoldsDefault(const Declaration& d, Finding*) {
   return std::strchr(Newest(d).parameterText, '=') != nullptr;
 }
@@ -772,6 +824,7 @@ const Rule kRules[] = {
     {"4",     Hubs::kEvery,            RepeatsChannelName,       {message::kDeclaredTwice}},
     {"16",    Hubs::kEvery,            ClashesWithMember,        {message::kDeclaredTwice}},
     {"21",    Hubs::kEvery,            HoldsComment,             {message::kCommentInParameters}},
+    {"33",    Hubs::kEvery,            DeclaresVirtualTemplate,  {message::kVirtualParameter}},
     {"5",     Hubs::kPassing,          HoldsDefault,             {message::kDefaultArgument}},
     {"14",    Hubs::kPassing,          HoldsRvalueReference,     {message::kRvalueReference}},
     {"23",    Hubs::kPassing,          DividesTemplate,          {message::kDividedTemplate}},

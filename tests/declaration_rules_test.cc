@@ -493,6 +493,8 @@ TEST(DeclarationRulesTest, ListsAreReadAsCompilersReadThem) {
       "A parameter list can't hold a character that no C++ name takes, outside a literal";
   const std::string kBidi = "A parameter list can't hold a bidirectional control character";
   const std::string kTrigraph = "A parameter list can't hold a trigraph";
+  const std::string kVirtual =
+      "A parameter can't be auto or an explicit object: a hub's functions are virtual";
   const RuleCase kCases[] = {
       // A splice joins a name, a reference, a comment, an operator, a number and a keyword.
       Every("void F(int val\\\nue);", Refused("(2:4) " + kSplice)),
@@ -537,6 +539,16 @@ TEST(DeclarationRulesTest, ListsAreReadAsCompilersReadThem) {
       Every("void F(int a, int b\?\?=c);", Refused("(1:25) " + kTrigraph)),
       {"void F(const char *s = \"a??b\");", Refused("(1:31) " + kDefault), "",
        Refused("(1:31) " + kDefault)},
+      // A placeholder type or an explicit object parameter: the interface class's function is
+      // virtual. The words elsewhere are fine.
+      Every("void F(auto a);", Refused("(1:15) " + kVirtual)),
+      Every("void F(const std::integral auto &n);", Refused("(1:36) " + kVirtual)),
+      Every("void F(this Foo &self);", Refused("(1:23) " + kVirtual)),
+      Every("void F(int autograph, int this_one);", ""),
+      {"void F(const char *s = \"auto\");", Refused("(1:31) " + kDefault), "",
+       Refused("(1:31) " + kDefault)},
+      {"void F(std::function<int(int)> f = [](auto x) { return x; });",
+       Refused("(1:61) " + kDefault), "", Refused("(1:61) " + kDefault)},
       // Neighbours of the rules on references that compile.
       Every("void F(void *& p);", ""),
       {"void F(int &&= 3);", Refused("(1:18) " + kDefault), "", Refused("(1:18) " + kDefault)},

@@ -168,6 +168,7 @@ const char* const kRuleTexts[] = {
     "A parameter list can't hold a bidirectional control character. ***",
     "A parameter list can't hold a trigraph. ***",
     "A parameter list can't hold a character that no C++ name takes, outside a literal. ***",
+    "A parameter can't be auto or an explicit object: a hub's functions are virtual. ***",
 };
 
 struct Param {
@@ -390,6 +391,9 @@ class SpecWriter {
             "b\"",
             "const char *t = \"what?\?!\"",
             "const char *t = \"a??b\"",
+            "auto extra",
+            "this Point &self",
+            "int autonomy",
         };
         extra.spelled = kLexical[Pick(std::size(kLexical))];
         break;
