@@ -96,12 +96,20 @@ void WriteOutputFile(const char* fileName, const std::function<void(OutputText& 
     OutputFileError(message::kUnableToOpen, fileName);
   };
   if (!platform::MakeBlocking(fd)) refuse();
-  // Only a regular file has a length to cut; a device or a pipe is written as it is.
+  // Only a regular file has a length to cut; a device or a pipe is written as it is. From its
+  // cut until every byte is out, a signal that ends the run removes the file: none is left cut.
   bool regular = false;
-  if (!platform::IsRegularFile(fd, &regular) || (regular && !platform::Empty(fd))) refuse();
+  if (!platform::IsRegularFile(fd, &regular)) refuse();
+  struct Guard {
+    explicit Guard(const char* name) { platform::RemoveOnSignal(name); }
+    ~Guard() { platform::RemoveOnSignal(nullptr); }
+  } guard(regular ? fileName : nullptr);
+  if (regular && !platform::Empty(fd)) refuse();
   OutputText out(fd, output_buffer, sizeof output_buffer);
   write(out);
   bool failed = !out.Flush();
+  // Every byte is out: the file is whole from here on, however the run ends.
+  platform::RemoveOnSignal(nullptr);
   open.fd = -1;
   failed = platform::Close(fd) != 0 || failed;
   if (failed) OutputFileError(message::kUnableToWrite, fileName);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -122,8 +123,32 @@ long WriteSome(int fd, const char* data, std::size_t n) {
 }
 int Close(int fd) { return ::_close(fd); }
 void Remove(const char* name) { ::_unlink(name); }
+// Windows ends a console program on Ctrl-C in a thread of its own, while the file is open,
+// which Windows does not let anyone remove: the file stays as far as it was written.
+void RemoveOnSignal(const char*) {}
 
 #else
+namespace {
+
+// The output file being written, where one is: what a signal that ends the run removes.
+std::atomic<const char*> being_written{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free, "a signal handler reads it");
+
+// The signals whose default ends the process, which a user or a build tool sends to stop a
+// run; SIGPIPE and SIGXFSZ are ignored, and become write errors.
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
+
+// Removes the file being written and ends the run by the same signal: the handler is reset, so
+// the signal raised again, once this returns, takes its default action. unlink and raise are
+// safe in a handler.
+void RemoveAndEnd(int signal) {
+  int error = errno;
+  if (const char* name = being_written.load()) ::unlink(name);
+  ::raise(signal);
+  errno = error;
+}
+
+}  // namespace
 
 void StartRun() {
   for (int fd = 0; fd <= 2; ++fd) {
@@ -137,6 +162,17 @@ void StartRun() {
   }
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
+  // A signal that ends the run removes the output file being written first, and then ends it
+  // as the signal would have: one that the run was started to ignore stays ignored.
+  for (int signal : kEndingSignals) {
+    struct sigaction action = {};
+    if (::sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) continue;
+    action = {};
+    action.sa_handler = RemoveAndEnd;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+  }
 }
 
 char** Arguments(int argc, char** argv, int* count) {
@@ -172,6 +208,7 @@ bool Empty(int fd) { return ::ftruncate(fd, 0) == 0; }
 long WriteSome(int fd, const char* data, std::size_t n) { return ::write(fd, data, n); }
 int Close(int fd) { return ::close(fd); }
 void Remove(const char* name) { ::unlink(name); }
+void RemoveOnSignal(const char* name) { being_written.store(name); }
 
 #endif
 

@@ -55,6 +55,11 @@ long WriteSome(int fd, const char* data, std::size_t n);
 int Close(int fd);
 // Removes the file `name` of the current folder, as far as the system lets it.
 void Remove(const char* name);
+// Names the output file being written, a text that lasts the run, or null once none is: a
+// signal that ends the run (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, as
+// StartRun sets them up) removes that file before the run ends by it, as a compiler removes
+// the output it was writing. Linux only: on Windows it names nothing.
+void RemoveOnSignal(const char* name);
 
 // The last `byte` of the `n` bytes from `begin`, or null.
 const char* FindLast(const char* begin, std::size_t n, char byte);

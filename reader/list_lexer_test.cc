@@ -8,10 +8,19 @@
 namespace hubgen {
 namespace {
 
+// Where the marks of a list stand, as offsets into its text; -1 for none.
+struct MarkOffsets {
+  long splice = -1;
+  bool spliceBlanks = false;
+  long comment = -1;
+  long trigraph = -1;
+  long bidiControl = -1;
+};
+
 // The tokens of `text`, each as a letter of its kind and its bytes, blank-separated: N a name,
 // 9 a number, C a character literal, S a string literal, P a punctuator, X a stray character;
 // '!' after the letter of a literal that does not end on its line.
-std::string Lexed(const std::string& text, ListMarks* marks = nullptr) {
+std::string Lexed(const std::string& text, MarkOffsets* marks = nullptr) {
   auto tokens = std::make_unique<ListTokens>();
   LexList(text, tokens.get());
   std::string out;
@@ -23,7 +32,12 @@ std::string Lexed(const std::string& text, ListMarks* marks = nullptr) {
     if (t.open) out += '!';
     out += std::string(t.begin, static_cast<std::size_t>(t.length));
   }
-  if (marks != nullptr) *marks = tokens->marks;
+  if (marks != nullptr) {
+    auto offset = [&](const char* at) { return at == nullptr ? -1L : at - text.data(); };
+    const ListMarks& m = tokens->marks;
+    *marks = {offset(m.splice), m.spliceBlanks, offset(m.comment), offset(m.trigraph),
+              offset(m.bidiControl)};
+  }
   return out;
 }
 
@@ -80,47 +94,45 @@ TEST(ListLexerTest, ReadsEachTokenAsLongAsItCanBe) {
 // A backslash at a line's end joins the lines before any token is read: a name, a punctuator or
 // a comment may go on over it. Inside a literal it joins the literal's lines, as it should.
 TEST(ListLexerTest, JoinsSplicedLinesFirst) {
-  ListMarks marks{};
+  MarkOffsets marks;
   EXPECT_EQ(Lexed("(int val\\\nue)", &marks), "P( Nint Nval\\\nue P)");
-  EXPECT_STREQ(marks.splice, "\\\nue)");
+  EXPECT_EQ(marks.splice, 8);
   EXPECT_FALSE(marks.spliceBlanks);
   EXPECT_EQ(Lexed("(std::string &\\\n& s)", &marks), "P( Nstd P:: Nstring P&\\\n& Ns P)");
-  EXPECT_NE(marks.splice, nullptr);
+  EXPECT_GE(marks.splice, 0);
   EXPECT_EQ(Lexed("(int a /\\\n/ c\n)", &marks), "P( Nint Na P)");
-  EXPECT_NE(marks.comment, nullptr);
+  EXPECT_GE(marks.comment, 0);
   // Blanks between the backslash and the line end: the compilers join the lines too.
   EXPECT_EQ(Lexed("(int a\\  \nb)", &marks), "P( Nint Na\\  \nb P)");
   EXPECT_TRUE(marks.spliceBlanks);
   // Inside a literal: no mark, but blanks there are marked all the same.
   EXPECT_EQ(Lexed("(const char *s = \"ab\\\ncd\")", &marks),
             "P( Nconst Nchar P* Ns P= S\"ab\\\ncd\" P)");
-  EXPECT_EQ(marks.splice, nullptr);
+  EXPECT_EQ(marks.splice, -1);
   Lexed("(const char *s = \"ab\\ \ncd\")", &marks);
-  EXPECT_NE(marks.splice, nullptr);
+  EXPECT_GE(marks.splice, 0);
   // An escaped backslash before a line end is no splice.
   EXPECT_EQ(Lexed("(char c = '\\\\', int d)", &marks), "P( Nchar Nc P= C'\\\\' P, Nint Nd P)");
-  EXPECT_EQ(marks.splice, nullptr);
+  EXPECT_EQ(marks.splice, -1);
 }
 
 TEST(ListLexerTest, MarksTrigraphsAndBidirectionalControlsAnywhere) {
-  ListMarks marks{};
+  MarkOffsets marks;
   Lexed("(const char *s = \"what\?\?!\")", &marks);
-  EXPECT_STREQ(marks.trigraph, "\?\?!\")");
+  EXPECT_EQ(marks.trigraph, 22);
   Lexed("(const char *s = \"what??\", int b = a ? b : c)", &marks);
-  EXPECT_EQ(marks.trigraph, nullptr);
+  EXPECT_EQ(marks.trigraph, -1);
   // U+202E, a right-to-left override, inside a literal; U+2069 outside one.
   Lexed(
       "(const char *s = \"a\xE2\x80\xAE"
       "b\")",
       &marks);
-  EXPECT_STREQ(marks.bidiControl,
-               "\xE2\x80\xAE"
-               "b\")");
+  EXPECT_EQ(marks.bidiControl, 19);
   Lexed("(int a\xE2\x81\xA9)", &marks);
-  EXPECT_NE(marks.bidiControl, nullptr);
+  EXPECT_GE(marks.bidiControl, 0);
   // U+2000, an en quad, is no such control; nor is U+200E, a left-to-right mark.
   Lexed("(int a\xE2\x80\x80\xE2\x80\x8E)", &marks);
-  EXPECT_EQ(marks.bidiControl, nullptr);
+  EXPECT_EQ(marks.bidiControl, -1);
 }
 
 // The characters a name may begin with or go on with, of the Unicode annex on identifiers, as

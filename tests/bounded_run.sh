@@ -24,7 +24,7 @@ if [ "$output" = - ]; then
 fi
 # The file-size limit holds in the subshell alone: the program dies of SIGXFSZ at the cap, or
 # its writes fail there if it ignores the signal.
-(ulimit -f "$cap_kib" && exec timeout -k 5 "$seconds" "$@") > "$output" 2>&1
+(ulimit -f "$cap_kib" && exec timeout -k "$HUBGEN_KILL_SECONDS" "$seconds" "$@") > "$output" 2>&1
 status=$?
 bound=""
 if [ "$status" = 124 ] || [ "$status" = 137 ]; then

@@ -10,6 +10,9 @@ HUBGEN_RUN_SECONDS=5
 HUBGEN_VALGRIND_SECONDS=20
 # One program built from generated code: a test client or an example application.
 HUBGEN_PROGRAM_SECONDS=30
+# How long a run that has hit its bound has after SIGTERM before SIGKILL ends it: a program that
+# ignores SIGTERM costs one bound and this, not the test's whole time.
+HUBGEN_KILL_SECONDS=2
 # One GoogleTest case, a process of its own; the slowest takes a second under the sanitizers.
 HUBGEN_CASE_SECONDS=10
 # How many times longer a GoogleTest case and a generator run started from one may take where
@@ -22,4 +25,4 @@ HUBGEN_FILE_KIB=65536
 ulimit -f "$HUBGEN_FILE_KIB"
 
 export HUBGEN_RUN_SECONDS HUBGEN_VALGRIND_SECONDS HUBGEN_PROGRAM_SECONDS HUBGEN_CASE_SECONDS \
-  HUBGEN_EMULATED_FACTOR
+  HUBGEN_EMULATED_FACTOR HUBGEN_KILL_SECONDS

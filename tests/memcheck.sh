@@ -15,7 +15,7 @@ cd "$work"
 head -c 1000 largest.spec > one.spec  # its first declaration alone
 
 allocations() {
-  timeout "$HUBGEN_VALGRIND_SECONDS" valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+  timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_VALGRIND_SECONDS" valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
     "$generator" "$1" > "$1.out" 2> "$1.valgrind" || { cat "$1.out" "$1.valgrind"; exit 1; }
   grep -q "Completion" "$1.out" || { cat "$1.out"; exit 1; }
   grep -q "definitely lost: 0 bytes" "$1.valgrind" || grep -q "All heap blocks were freed" "$1.valgrind" ||

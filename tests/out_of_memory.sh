@@ -17,7 +17,7 @@ cd "$work"
 # hangs ends the test: under the next limit it would hang as well.
 run() {
   status=0
-  timeout "$HUBGEN_RUN_SECONDS" prlimit --as=$(($1 * 1024)) "$generator" largest.spec > out 2> err ||
+  timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" prlimit --as=$(($1 * 1024)) "$generator" largest.spec > out 2> err ||
     status=$?
   if [ "$status" = 124 ]; then
     echo "FAIL: bound hit: the run under $1 KiB ran past $HUBGEN_RUN_SECONDS s"

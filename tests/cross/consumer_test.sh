@@ -60,7 +60,7 @@ for way in "-DCMAKE_CROSSCOMPILING_EMULATOR=$list" "-DHUBGEN_DUNMAK_EXECUTABLE=$
   rm -rf "$work/b"
   configure "$way" || { cat "$work/configure.log"; fail "configure with $way"; }
   cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build with $way"; }
-  out=$(timeout "$HUBGEN_PROGRAM_SECONDS" "${emulator[@]}" "$work/b/app")
+  out=$(timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_PROGRAM_SECONDS" "${emulator[@]}" "$work/b/app")
   [ "$out" = 9 ] || fail "the application printed '$out', not 9, with $way"
 done
 echo "the installed package works in a cross build, through the emulator both ways"

@@ -5,6 +5,8 @@
 //   HUBGEN_FAULT="alloc N"   the Nth malloc, calloc or realloc returns null (ENOMEM)
 //   HUBGEN_FAULT="io N"      the Nth fopen, fread, open, fcntl, fstat, ftruncate, write or
 //                            close fails: write with ENOSPC, the others with EIO
+//   HUBGEN_FAULT="signal N S" the Nth of those calls is made after the process raised signal S
+//                            (a number): a run stopped while it works
 //   HUBGEN_FAULT_ERRNO=E     the failing call sets errno E instead (a number)
 //   HUBGEN_FAULT_LOG=FILE    one line a counted call, written as the call is made:
 //                            "alloc N SITE" or "io N SITE CALL PATH", where SITE tells the code
@@ -23,6 +25,7 @@
 #include <unwind.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +49,8 @@ long alloc_calls = 0;
 long io_calls = 0;
 long fail_alloc_at = 0;
 long fail_io_at = 0;
+long signal_io_at = 0;
+int signal_number = 0;
 int fail_errno = 0;
 int log_fd = -1;
 std::FILE* failed_stream = nullptr;  // the stream whose fread failed, for ferror
@@ -83,9 +88,11 @@ __attribute__((constructor)) void Setup() {
   if (const char* fault = std::getenv("HUBGEN_FAULT")) {
     char kind[8] = "";
     long n = 0;
-    if (std::sscanf(fault, "%7s %ld", kind, &n) == 2) {
+    int signal = 0;
+    if (std::sscanf(fault, "%7s %ld %d", kind, &n, &signal) >= 2) {
       if (std::strcmp(kind, "alloc") == 0) fail_alloc_at = n;
       if (std::strcmp(kind, "io") == 0) fail_io_at = n;
+      if (std::strcmp(kind, "signal") == 0) signal_io_at = n, signal_number = signal;
     }
   }
   if (const char* e = std::getenv("HUBGEN_FAULT_ERRNO")) fail_errno = std::atoi(e);
@@ -141,6 +148,7 @@ bool AllocFails() {
 bool IoFails(const char* call, int fd, const char* path) {
   if (!counting || inside) return false;
   Log("io", ++io_calls, call, fd, path);
+  if (io_calls == signal_io_at) raise(signal_number);
   return io_calls == fail_io_at;
 }
 

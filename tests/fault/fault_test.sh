@@ -28,17 +28,18 @@ mkdir reference fresh
 
 # The files of an earlier run, which each faulted run starts from, as the first run did.
 earlier_files() {
+  local f
   for f in "${files[@]}"; do echo "earlier $f" > "$1/$f"; done
 }
 
 # The complete files of an unfaulted run, and every call it makes: over earlier files, and in
 # an empty folder, where the calls that open a file are others.
 earlier_files reference
-(cd reference && HUBGEN_FAULT_LOG=../calls LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" \
+(cd reference && HUBGEN_FAULT_LOG=../calls LD_PRELOAD=$library timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" \
    ../input.spec > ../reference.out)
 # A run that hangs here would hang in every faulted run: the test ends at the first.
 grep -q "Completion" reference.out || { echo "FAIL: the unfaulted run did not complete"; exit 1; }
-(cd fresh && HUBGEN_FAULT_LOG=../calls-fresh LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" \
+(cd fresh && HUBGEN_FAULT_LOG=../calls-fresh LD_PRELOAD=$library timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" \
    ../input.spec > ../fresh.out)
 cmp -s fresh.out reference.out || { echo "FAIL: the run in an empty folder differs"; exit 1; }
 allocs=$(grep -c '^alloc' calls || true)
@@ -89,7 +90,7 @@ check() {
   mkdir "$dir"
   earlier_files "$dir"
   (cd "$dir" && HUBGEN_FAULT="$kind $n" HUBGEN_FAULT_ERRNO=${error#-} LD_PRELOAD=$library \
-     timeout "$HUBGEN_RUN_SECONDS" "$generator" ../input.spec > out 2> err) || status=$?
+     timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" ../input.spec > out 2> err) || status=$?
   local want last
   want=$(expected_line "$kind" "$call" "$path" "$error")
   if [ -s "$dir/err" ]; then echo "FAIL ($fault): standard error: $(cat "$dir/err")"; return; fi
@@ -127,7 +128,7 @@ check_fresh() {
   name=$(basename "$path")
   local fault="io $n ($call $path in an empty folder)"
   mkdir "$dir"
-  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" \
+  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" \
      ../input.spec > out 2> err) || status=$?
   if [ $status != 1 ]; then echo "FAIL ($fault): status $status"; return; fi
   local last
@@ -154,7 +155,7 @@ closed_streams() {
   local dir=closed-good n f i=0
   mkdir "$dir"
   earlier_files "$dir"
-  (cd "$dir" && LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" ../input.spec <&- >&- 2>&-) || true
+  (cd "$dir" && LD_PRELOAD=$library timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" ../input.spec <&- >&- 2>&-) || true
   for f in "${files[@]}"; do
     cmp -s "$dir/$f" "reference/$f" || echo "FAIL (streams closed): $f incomplete after success"
   done
@@ -164,7 +165,7 @@ closed_streams() {
   dir=closed-faulted
   mkdir "$dir"
   earlier_files "$dir"
-  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout "$HUBGEN_RUN_SECONDS" "$generator" \
+  (cd "$dir" && HUBGEN_FAULT="io $n" LD_PRELOAD=$library timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" \
      ../input.spec <&- >&- 2>&-) || true
   for f in "${files[@]}"; do
     if [ $i = 0 ]; then
@@ -176,6 +177,39 @@ closed_streams() {
   done
 }
 closed_streams > result-closed
+
+# A run stopped by SIGTERM, SIGINT or SIGHUP at the first and the last write of each output file
+# ends by that signal, and leaves no file cut: the one it was writing is gone, those before it
+# are complete and those after it as they were.
+stopped_runs() {
+  local stop g signal n dir status after
+  for stop in "${files[@]}"; do
+    for n in $(awk -v name="/$stop" '$4 == "write" && substr($5, length($5) - length(name) + 1) == name {
+                 if (!first) first = $2; last = $2 } END { print first, last }' calls); do
+      for signal in 15 2 1; do
+        dir=stopped-$n-$signal status=0 after=0
+        mkdir "$dir"
+        earlier_files "$dir"
+        (cd "$dir" && HUBGEN_FAULT="signal $n $signal" LD_PRELOAD=$library \
+           timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" ../input.spec \
+           > out 2> err) 2> /dev/null || status=$?
+        [ $status = $((128 + signal)) ] || echo "FAIL (signal $signal at io $n): status $status"
+        for g in "${files[@]}"; do
+          if [ "$g" = "$stop" ]; then
+            after=1
+            [ -e "$dir/$g" ] && echo "FAIL (signal $signal at io $n): $g was left behind"
+          elif [ $after = 0 ]; then
+            cmp -s "$dir/$g" "reference/$g" || echo "FAIL (signal $signal at io $n): $g incomplete"
+          else
+            [ "$(cat "$dir/$g")" = "earlier $g" ] || echo "FAIL (signal $signal at io $n): $g changed"
+          fi
+        done
+        rm -rf "$dir"
+      done
+    done
+  done
+}
+stopped_runs > result-stopped
 
 jobs=${HUBGEN_TEST_JOBS:-$(nproc)}
 runs=0

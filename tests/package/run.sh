@@ -671,7 +671,7 @@ CMAKE
       # The example shows what a run of the page's own specification prints.
       example=$(zcat "$file" | sed -n '/^\$ cat channels.spec$/,/^\.fi$/p')
       sed -n '2,/^\$ /p' <<< "$example" | sed '$d' > "$work/channels.spec"
-      (cd "$work" && timeout "$HUBGEN_RUN_SECONDS" "$work/prefix/bin/$page" channels.spec > run.out) ||
+      (cd "$work" && timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$work/prefix/bin/$page" channels.spec > run.out) ||
         fail "$page.1: its example does not run"
       [ "$(sed -n '/^\$ '"$page"' channels.spec$/,/^\.fi$/p' <<< "$example" | sed '1d;$d')" = \
         "$(cat "$work/run.out")" ] || { echo "$example"; cat "$work/run.out"; fail "$page.1: its example shows another run"; }

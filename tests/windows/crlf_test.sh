@@ -19,7 +19,7 @@ crlf() { sed 's/$/\r/' "$1"; }
 # Runs EXE on SPEC in folder DIR, bounded; standard output goes to DIR/out.
 run() {
   local exe=$1 dir=$2 spec=$3
-  (cd "$dir" && timeout "$HUBGEN_RUN_SECONDS" "$emulator" "$exe" "$spec" > out 2> /dev/null) || true
+  (cd "$dir" && timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$emulator" "$exe" "$spec" > out 2> /dev/null) || true
 }
 
 # The console lines of a run, as Linux prints them with LF: the banner and the LINE.
@@ -53,7 +53,7 @@ for pair in "$@"; do
   mkdir "$work/$generator-example-linux" "$work/$generator-example"
   cp "$source/examples/$example" "$work/$generator-example-linux/input.spec"
   cp "$source/examples/$example" "$work/$generator-example/input.spec"
-  (cd "$work/$generator-example-linux" && timeout "$HUBGEN_RUN_SECONDS" "$host_bin/$generator" input.spec > out)
+  (cd "$work/$generator-example-linux" && timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$host_bin/$generator" input.spec > out)
   run "$exe" "$work/$generator-example" input.spec
   for file in "$work/$generator-example-linux"/*; do
     [ "$(basename "$file")" = input.spec ] && continue

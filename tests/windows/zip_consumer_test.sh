@@ -84,7 +84,7 @@ while read -r line; do
     { cat "$work/configure.log"; fail "configure: $line"; }
   (cd "$app" && bash -c "$build_line" > "$work/build.log" 2>&1) ||
     { cat "$work/build.log"; fail "build after: $line"; }
-  out=$(timeout "$HUBGEN_PROGRAM_SECONDS" "$emulator" "$app/build/app.exe" 2> /dev/null | tr -d '\r')
+  out=$(timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_PROGRAM_SECONDS" "$emulator" "$app/build/app.exe" 2> /dev/null | tr -d '\r')
   [ "$out" = 9 ] || fail "the application printed '$out', not 9, after: $line"
 done < <(grep '^cmake -S ' "$app/cross.sh")
 [ $configures = 2 ] || fail "$configures configure lines in the README, not 2"
