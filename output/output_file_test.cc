@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "messages/throw_on_fatal.h"
+#include "platform/platform.h"
 #include "testing/test_files.h"
 
 namespace hubgen {
@@ -26,6 +29,26 @@ TEST(OutputTextTest, RowsReplaceTheirConversionsAndCopyTextsAsTheyStand) {
   });
   EXPECT_EQ(text, "class a%sb%n {-12%}\n100%% %s\n");
   EXPECT_TRUE(FitsRow("class %s {%d%%}\n", "sd"));
+}
+
+// Each line feed ends its line as the platform does, whichever byte of a 64 KiB block it is:
+// the first of a block, the last, and those next to them.
+TEST(OutputTextTest, EveryLineFeedIsThePlatformsLineEnd) {
+  std::string text(4 * 65536, 'x');
+  for (std::size_t at : {0, 1, 65535, 65536, 65537, 131071, 131072, 196608, 262143}) {
+    text[at] = '\n';
+  }
+  TempDir dir;
+  WriteOutputFile((dir / "written").c_str(),
+                  [&](OutputText& out) { out.Row("%s"_row, text.c_str()); });
+  std::ifstream file(dir / "written", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::string expected;
+  for (char c : text) {
+    if (c == '\n' && platform::kCrLf) expected += '\r';
+    expected += c;
+  }
+  EXPECT_TRUE(bytes == expected) << "the file's line ends differ from the platform's";
 }
 
 TEST(OutputTextTest, AFormatWithAConversionRowCannotPrintEndsTheRun) {

@@ -173,6 +173,12 @@ TEST_F(ChannelTableTest, BadDeclarationsPrintTheirLineAtTheCulprit) {
       {"f() {};", "*** Syntax error: (1:6) {} has no argument. ***\n"},
       {"f() {5x};", "*** Syntax error: (1:8) Expected }. ***\n"},
       {"f() {5", "*** Syntax error: (1:6) Unexpected end-of-file. ***\n"},
+      // Each clause ends in its own bracket, and no other.
+      {"f() [5};", "*** Syntax error: (1:7) Expected ]. ***\n"},
+      {"f() [5);", "*** Syntax error: (1:7) Expected ]. ***\n"},
+      {"f() {5];", "*** Syntax error: (1:7) Expected }. ***\n"},
+      {"f() {5);", "*** Syntax error: (1:7) Expected }. ***\n"},
+      {"f() [5] {5];", "*** Syntax error: (1:11) Expected }. ***\n"},
       {"f() {5} [1];", "*** Syntax error: (1:9) Expected ;. ***\n"},
       {"f(int (*fn)(int x));", "*** Syntax error: (1:19) Expected ;. ***\n"},
       {"f()\ng();", "*** Syntax error: (2:2) Expected ;. ***\n"},

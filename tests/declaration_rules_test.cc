@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -346,6 +348,57 @@ TEST(DeclarationRulesTest, ListsHoldOnlyTheSpacesCppReads) {
   ExpectEachProgram(kCases);
 }
 
+// Every character of rule 26's list, each where a blank would stand: all three programs refuse
+// it, and a note names it.
+TEST(DeclarationRulesTest, EveryInvisibleSpaceIsRefused) {
+  const std::string kSpace = "A parameter list can't hold a space that C++ does not read as one";
+  const char* const kSpaces[] = {
+      "\xc2\xa0",     "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81", "\xe2\x80\x82",
+      "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87",
+      "\xe2\x80\x88", "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\x8b", "\xe2\x80\xa8",
+      "\xe2\x80\xa9", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe2\x81\xa0", "\xe3\x80\x80",
+      "\xef\xbb\xbf"};
+  // U+00A0, U+1680, U+2000 to U+200B, U+2028, U+2029, U+202F, U+205F, U+2060, U+3000, U+FEFF.
+  EXPECT_EQ(std::size(kSpaces), 21u);
+  for (const char* space : kSpaces) {
+    std::string input = std::string("void f(int a,") + space + "int b);";
+    SCOPED_TRACE(input);
+    // The ';' stands after the character's bytes and the 7 of "int b);".
+    std::string at = "(1:" + std::to_string(13 + std::strlen(space) + 7) + ") ";
+    EXPECT_EQ(ReadWith(register_gen::kHub, input), Refused(at + kSpace));
+    EXPECT_EQ(ReadWith(roster_gen::kHub, input), Refused(at + kSpace));
+    EXPECT_EQ(ReadWith(broadcast_gen::kHub, input), Refused(at + kSpace));
+  }
+}
+
+// A byte-order mark is the reader's own only as the file's first bytes: anywhere else it is a
+// character, which rule 26 refuses in a list, at the edges of the reader's blocks of 16 KiB too.
+TEST(DeclarationRulesTest, AByteOrderMarkIsTextButAtTheStart) {
+  const std::string kSpace = "A parameter list can't hold a space that C++ does not read as one";
+  const std::string kMark = "\xef\xbb\xbf";
+  EXPECT_EQ(ReadWith(roster_gen::kHub, kMark + "void f(int a);"), "");
+  for (std::size_t at : {16381, 16382, 16383, 16384, 16385, 32767, 32768}) {
+    SCOPED_TRACE(at);
+    // Declarations of 900 bytes, one a line, then one whose mark begins at byte `at`.
+    std::string text;
+    int lines = 0;
+    while (text.size() + 900 < at) {
+      std::string declaration = "void F" + std::to_string(lines) + "(int a";
+      declaration += std::string(900 - declaration.size() - 3, ' ') + ");\n";
+      text += declaration;
+      ++lines;
+    }
+    std::string head = "void T(int a,";
+    std::string tail = "int b);";
+    std::size_t column = at - text.size() + kMark.size() + tail.size();
+    text += head + std::string(at - text.size() - head.size(), ' ') + kMark + tail;
+    std::string line = Refused("(" + std::to_string(lines + 1) + ":" + std::to_string(column) +
+                               ") " + kSpace);
+    EXPECT_EQ(ReadWith(register_gen::kHub, text), line);
+    EXPECT_EQ(ReadWith(roster_gen::kHub, text), line);
+  }
+}
+
 // A literal that no compiler takes: one that has no end, or whose end is on a later line; a raw
 // string may hold line ends, and comments inside it are none.
 TEST(DeclarationRulesTest, LiteralsEndOnTheirLines) {
@@ -593,6 +646,20 @@ TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
       {"void f(unsigned long n = 0xFFFFFFFF);", ""},
       {"void f(long n = 0x7FFFFFFFL);", ""},
       {"void f(unsigned long n = -1u, long m = -0b1);", ""},
+      // Each bound, on both sides: the largest and smallest long of 32 bits, the largest
+      // unsigned long of 32 bits, and the negative ones for unsigned long meant as all bits.
+      {"void f(long n = 2147483647);", ""},
+      {"void f(long n = 2147483648);", Refused("(1:28) " + kWide)},
+      {"void f(long n = -2147483648);", ""},
+      {"void f(long n = -2147483649);", Refused("(1:29) " + kWide)},
+      {"void f(long n = 0x7FFFFFFF);", ""},
+      {"void f(long n = 0x80000000);", Refused("(1:28) " + kWide)},
+      {"void f(unsigned long n = 4294967295);", ""},
+      {"void f(unsigned long n = 4294967296);", Refused("(1:37) " + kWide)},
+      {"void f(unsigned long n = 0xFFFFFFFF);", ""},
+      {"void f(unsigned long n = 0x100000000);", Refused("(1:38) " + kWide)},
+      {"void f(unsigned long n = -4294967295);", ""},
+      {"void f(unsigned long n = -4294967296);", Refused("(1:38) " + kWide)},
       // Not such a literal: a decrement, a name, an expression.
       {"void f(long n = --3000000000);", ""},
       {"void f(long n = 3000000000 + k);", ""},

@@ -116,6 +116,11 @@ TEST_P(NotesTest, NotesLeadToTheCause) {
        "1:1: note: the file is UTF-16; save it as UTF-8\n"},
       {Utf16(true), "Syntax error: (1:1) Can't find function name..",
        "1:1: note: the file is UTF-16; save it as UTF-8\n"},
+      // The two bytes a UTF-16 file begins with, elsewhere: bytes that are not UTF-8.
+      {"int f(int a);\xff\xfe g();", "Syntax error: (1:14) Can't find function name..",
+       "1:14: note: 0xFF, a byte that is not UTF-8\n"},
+      {"int f(int a);\n\xff\xfe", "Syntax error: (2:1) Can't find function name..",
+       "2:1: note: 0xFF, a byte that is not UTF-8\n"},
       {"int Log(const char *fmt, ...);", "Syntax error: (1:29) Invalid argument name..",
        "1:26: note: a variadic list (...) cannot be passed on by a hub\n"},
       {"int Probe(int\xc2\xa0"

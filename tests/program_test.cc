@@ -175,6 +175,81 @@ TEST_P(ProgramTest, ReaderGoneIsAWriteError) {
 #endif
 }
 
+// A reader of an output FIFO that waits before it reads gets every byte: the program's writes
+// wait for it, as they do on any file, once the open has found a reader.
+TEST_P(ProgramTest, ASlowReaderOfAFifoGetsEveryByte) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no FIFO that a name opens";
+#else
+  WriteFile(dir_ / "largest.spec", LargestSpec());
+  TempDir clean;
+  WriteFile(clean / "largest.spec", LargestSpec());
+  ASSERT_EQ(RunIn(clean.path(), GetParam().path, {"largest.spec"}).status, 0);
+  const std::string& name = GetParam().files[0];
+  ASSERT_EQ(mkfifo((dir_ / name).c_str(), 0600), 0);
+  int fd = open((dir_ / name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(fcntl(fd, F_SETFL, 0), 0);
+  std::string got;
+  std::thread reader([fd, &got] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    char block[4096];
+    for (ssize_t n; (n = read(fd, block, sizeof block)) != 0;) {
+      if (n > 0) got.append(block, static_cast<std::size_t>(n));
+    }
+    close(fd);
+  });
+  RunResult result = Run({"largest.spec"});
+  reader.join();
+  EXPECT_EQ(result.output, Banner() + GetParam().completion);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(got == ReadFile(clean / name)) << got.size() << " bytes reached the reader";
+#endif
+}
+
+// An output that is a symbolic link to a file not there yet: the file is made and written, and
+// the link stays.
+TEST_P(ProgramTest, ADanglingLinkAsAnOutputMakesItsFile) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "a symbolic link needs a privilege on Windows";
+#else
+  const std::string spec = "int f(int a) [3];\nvoid g();\n";
+  TempDir clean;
+  WriteFile(clean / "good.spec", spec);
+  ASSERT_EQ(RunIn(clean.path(), GetParam().path, {"good.spec"}).status, 0);
+  WriteFile(dir_ / "good.spec", spec);
+  for (const std::string& file : GetParam().files) {
+    ASSERT_EQ(symlink(("made-" + file).c_str(), (dir_ / file).c_str()), 0);
+  }
+  RunResult result = Run({"good.spec"});
+  EXPECT_EQ(result.output, Banner() + GetParam().completion);
+  for (const std::string& file : GetParam().files) {
+    struct stat status;
+    EXPECT_EQ(lstat((dir_ / file).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << file;
+    EXPECT_EQ(ReadFile(dir_ / ("made-" + file)), ReadFile(clean / file)) << file;
+  }
+#endif
+}
+
+// Where both streams go to one file, as "2>&1" sends them, the error's line comes first and its
+// notes after it.
+TEST_P(ProgramTest, TheLineComesBeforeItsNotesInOneFile) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "the test joins the streams with a POSIX shell";
+#else
+  WriteFile(dir_ / "bad.spec", "int Level(int a;\nvoid Other(int c);\n");
+  std::string command = "exec";
+  for (const std::string& word : EmulatorWords()) command += " '" + word + "'";
+  command += " \"$0\" bad.spec > both 2>&1";
+  RunResult result = RunIn(dir_.path(), "/bin/sh", {"-c", command, GetParam().path});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(ReadFile(dir_ / "both"), Banner() +
+                                         "*** Syntax error: (3:0) Unexpected end-of-file. ***\n"
+                                         "bad.spec:1:10: note: this '(' is never closed\n");
+#endif
+}
+
 // Every file of a run over the larger files of an earlier run is exactly that run's own: none
 // keeps the end of the old text.
 TEST_P(ProgramTest, RunOverLargerFilesLeavesOnlyItsOwn) {

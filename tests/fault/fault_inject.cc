@@ -7,7 +7,11 @@
 //                            close fails: write with ENOSPC, the others with EIO
 //   HUBGEN_FAULT="signal N S" the Nth of those calls is made after the process raised signal S
 //                            (a number): a run stopped while it works
+//   HUBGEN_FAULT="readerror N" the Nth of those calls, an fread, reads what it can and then
+//                            fails as a read that breaks off after some bytes does
 //   HUBGEN_FAULT_ERRNO=E     the failing call sets errno E instead (a number)
+//   HUBGEN_SHORT_WRITES=SEED every write, the console's included, writes only some of its bytes,
+//                            from one up, as many as a generator of that seed draws
 //   HUBGEN_FAULT_LOG=FILE    one line a counted call, written as the call is made:
 //                            "alloc N SITE" or "io N SITE CALL PATH", where SITE tells the code
 //                            that made the call from any other and PATH is the file it works
@@ -50,6 +54,8 @@ long io_calls = 0;
 long fail_alloc_at = 0;
 long fail_io_at = 0;
 long signal_io_at = 0;
+long read_error_at = 0;
+unsigned long short_writes = 0;  // the state of the draws, 0 for whole writes
 int signal_number = 0;
 int fail_errno = 0;
 int log_fd = -1;
@@ -86,16 +92,18 @@ __attribute__((constructor)) void Setup() {
   Find(&real_write, "write");
   Find(&real_close, "close");
   if (const char* fault = std::getenv("HUBGEN_FAULT")) {
-    char kind[8] = "";
+    char kind[16] = "";
     long n = 0;
     int signal = 0;
-    if (std::sscanf(fault, "%7s %ld %d", kind, &n, &signal) >= 2) {
+    if (std::sscanf(fault, "%15s %ld %d", kind, &n, &signal) >= 2) {
       if (std::strcmp(kind, "alloc") == 0) fail_alloc_at = n;
       if (std::strcmp(kind, "io") == 0) fail_io_at = n;
       if (std::strcmp(kind, "signal") == 0) signal_io_at = n, signal_number = signal;
+      if (std::strcmp(kind, "readerror") == 0) read_error_at = n;
     }
   }
   if (const char* e = std::getenv("HUBGEN_FAULT_ERRNO")) fail_errno = std::atoi(e);
+  if (const char* seed = std::getenv("HUBGEN_SHORT_WRITES")) short_writes = std::strtoul(seed, nullptr, 10) | 1;
   if (const char* path = std::getenv("HUBGEN_FAULT_LOG")) {
     log_fd = real_open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   }
@@ -195,6 +203,13 @@ size_t fread(void* data, size_t size, size_t count, std::FILE* stream) {
     Fail(EIO);
     return 0;
   }
+  if (counting && !inside && io_calls == read_error_at) {
+    // What a read that breaks off returns: the bytes before the break, and the stream's error.
+    size_t got = real_fread(data, size, count, stream);
+    failed_stream = stream;
+    Fail(EIO);
+    return got < count ? got : count - 1;
+  }
   return real_fread(data, size, count, stream);
 }
 
@@ -235,6 +250,10 @@ int ftruncate(int fd, off_t length) {
 
 ssize_t write(int fd, const void* data, size_t size) {
   if (fd > 2 && fd != log_fd && IoFails("write", fd, nullptr)) return Fail(ENOSPC), -1;
+  if (short_writes != 0 && fd != log_fd && size > 1) {
+    short_writes = short_writes * 6364136223846793005u + 1442695040888963407u;
+    size = 1 + (short_writes >> 33) % size;
+  }
   return real_write(fd, data, size);
 }
 

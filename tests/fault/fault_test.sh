@@ -211,6 +211,53 @@ stopped_runs() {
 }
 stopped_runs > result-stopped
 
+# Writes that take only some of their bytes, on every file and the console: the run's files
+# and lines are those of a run with whole writes.
+short_writes() {
+  local seed dir
+  for seed in 1 2 3; do
+    dir=short-$seed
+    mkdir "$dir"
+    earlier_files "$dir"
+    (cd "$dir" && HUBGEN_SHORT_WRITES=$seed LD_PRELOAD=$library \
+       timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" ../input.spec > out)
+    cmp -s "$dir/out" reference.out || echo "FAIL (short writes, seed $seed): the console differs"
+    for f in "${files[@]}"; do
+      cmp -s "$dir/$f" "reference/$f" || echo "FAIL (short writes, seed $seed): $f differs"
+    done
+  done
+}
+short_writes > result-short
+
+# A read that fails after a Ctrl-Z it returned fails nothing: the file ends at the Ctrl-Z, in
+# the reader's block of 16 KiB at the specification's end. The same reads without one are
+# "Can't read file".
+after_the_end() {
+  local marker dir n status skip
+  for marker in with without; do
+    skip=0
+    [ $marker = with ] && skip=$(($(wc -c < input.spec) / 16384))
+    dir=end-$marker status=0
+    mkdir "$dir"
+    cp input.spec "$dir/end.spec"
+    [ $marker = with ] && printf '\032 after the end' >> "$dir/end.spec"
+    (cd "$dir" && HUBGEN_FAULT_LOG=calls LD_PRELOAD=$library \
+       timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" end.spec > /dev/null)
+    for n in $(awk -v skip="$skip" '$4 == "fread" && ++k > skip { print $2 }' "$dir/calls"); do
+      status=0
+      (cd "$dir" && HUBGEN_FAULT="readerror $n" LD_PRELOAD=$library \
+         timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_RUN_SECONDS" "$generator" end.spec > out) ||
+        status=$?
+      if [ $marker = with ] && [ $status != 0 ]; then
+        echo "FAIL (read error after the end, fread $n): $(tail -n 1 "$dir/out")"
+      elif [ $marker = without ] && ! grep -q "Can't read file" "$dir/out"; then
+        echo "FAIL (read error, fread $n): $(tail -n 1 "$dir/out")"
+      fi
+    done
+  done
+}
+after_the_end > result-end
+
 jobs=${HUBGEN_TEST_JOBS:-$(nproc)}
 runs=0
 while read -r kind n call path error; do
