@@ -10,7 +10,7 @@
 # its channels take (std::string, size_t, your own). A SPEC or output directory whose path holds
 # a character the build rule cannot carry (a control character, ';', '\', '|', '$', and the few
 # the generator in use refuses besides) fails the configure, naming the argument and the
-# character.
+# character; so does a TYPES header's.
 #
 # The hub's class and object names are global, so a program holds at most one hub of each
 # kind: a second call for the same generator on one target fails, and across libraries one
@@ -234,6 +234,13 @@ function(hubgen_generate target)
   if(ARG_TYPES)
     cmake_path(ABSOLUTE_PATH ARG_TYPES BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
                NORMALIZE OUTPUT_VARIABLE types)
+    # The header goes into a compile option, where '<' and '>' would open or end a generator
+    # expression, and into the depend files, where make reads a ':' as it does in a rule.
+    set(types_refuse "<>")
+    if(CMAKE_GENERATOR MATCHES "Makefiles")
+      string(APPEND types_refuse ":")
+    endif()
+    _hubgen_check_path(${target} TYPES "${types}" "${types_refuse}")
     set_property(SOURCE "${output_dir}/${hub_source}" TARGET_DIRECTORY ${target}
       APPEND PROPERTY COMPILE_OPTIONS
       "$<${msvc}:/FI${types}>" "$<$<NOT:${msvc}>:-include>" "$<$<NOT:${msvc}>:${types}>")

@@ -318,9 +318,18 @@ find_package(hubgen REQUIRED)
 add_executable(app main.cc)
 file(READ spec.name spec)
 file(READ output.name output)
-hubgen_generate(app GENERATOR dunmak SPEC "${spec}" OUTPUT_DIR "${output}")
+file(READ types.name types)
+if(types STREQUAL "")
+  hubgen_generate(app GENERATOR dunmak SPEC "${spec}" OUTPUT_DIR "${output}")
+else()
+  hubgen_generate(app GENERATOR dunmak SPEC "${spec}" OUTPUT_DIR "${output}" TYPES "${types}")
+endif()
 CMAKE
-    names() { printf '%s' "$1" > "$work/app/spec.name"; printf '%s' "$2" > "$work/app/output.name"; }
+    names() {
+      printf '%s' "$1" > "$work/app/spec.name"
+      printf '%s' "$2" > "$work/app/output.name"
+      printf '%s' "${3:-}" > "$work/app/types.name"
+    }
     printf 'int Lookup(int key) [9];\n' > "$work/app/a.spec"
     refused=($'\n' $'\t' $'\r' $'\x01' $'\x7f' ';' '\' '|' '$')
     shown=("a line feed" "a tab" "a carriage return" "the control character 1"
@@ -337,6 +346,13 @@ CMAKE
       refused SPEC "${shown[$i]}"
       names a.spec "out${c}\$(touch hacked)"
       refused OUTPUT_DIR "${shown[$i]}"
+      names a.spec out "t${c}x.h"
+      refused TYPES "${shown[$i]}"
+    done
+    # A TYPES header goes into a compile option, where '<' and '>' are a generator expression's.
+    for c in '<' '>'; do
+      names a.spec out "a${c}b.h"
+      refused TYPES "'$c'"
     done
     # CMake takes no '#', '<' or '>' in a rule's output; make no ':' in a rule's files, and
     # CMake's Makefiles no quotes in an include folder.
@@ -354,10 +370,15 @@ CMAKE
       refused OUTPUT_DIR "':'"
       names a.spec 'o"q"'
       refused OUTPUT_DIR "'\"'"
+      names a.spec out "t:x.h"
+      refused TYPES "':'"
     fi
     spec=$'my "odd" #1 \'spec\' é.spec'
     cp "$work/app/a.spec" "$work/app/$spec"
-    names "$spec" "$output"
+    types=$'my "odd" #1 \'types\' é.h'
+    printf 'typedef int Key;\n' > "$work/app/$types"
+    printf 'int Lookup(Key key) [9];\n' > "$work/app/$spec"
+    names "$spec" "$output" "$types"
     cmake -S "$work/app" -B "$work/b" -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/log" 2>&1 ||
       { cat "$work/log"; fail "configure with an accepted name"; }
     cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
