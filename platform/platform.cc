@@ -40,13 +40,30 @@ wchar_t* Widened(const char* text) {
   return wide;
 }
 
-// A UTF-16 text as UTF-8, on the heap; null when there is no memory for it.
-char* Narrowed(const wchar_t* wide) {
-  int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+// A UTF-16 text as UTF-8, on the heap; null when there is no memory for it. A text that is no
+// UTF-16, with a surrogate that has no partner, is shown with U+FFFD in its place, and
+// `*valid` says so.
+char* Narrowed(const wchar_t* wide, bool* valid) {
+  int size =
+      ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, -1, nullptr, 0, nullptr, nullptr);
+  *valid = size > 0;
+  if (size <= 0) size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
   if (size <= 0) return nullptr;
   auto* text = static_cast<char*>(std::malloc(static_cast<unsigned>(size)));
   if (text != nullptr) ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, size, nullptr, nullptr);
   return text;
+}
+
+// The arguments that are no UTF-16: each names no file, rather than the file of the name it is
+// shown with. Only the program's one argument is ever opened; room for a few more.
+const char* nameless[8];
+int namelessCount = 0;
+
+bool IsNameless(const char* name) {
+  for (int i = 0; i < namelessCount; ++i) {
+    if (nameless[i] == name) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -73,8 +90,11 @@ char** Arguments(int, char**, int* count) {
   auto* arguments =
       static_cast<char**>(std::malloc(sizeof(char*) * (static_cast<unsigned>(n) + 1)));
   for (int i = 0; arguments != nullptr && i < n; ++i) {
-    arguments[i] = Narrowed(wide[i]);
+    bool valid = true;
+    arguments[i] = Narrowed(wide[i], &valid);
     if (arguments[i] == nullptr) arguments = nullptr;  // the run ends: nothing to free
+    if (arguments != nullptr && !valid && namelessCount < 8)
+      nameless[namelessCount++] = arguments[i];
   }
   ::LocalFree(wide);
   if (arguments == nullptr) return nullptr;
@@ -84,6 +104,10 @@ char** Arguments(int, char**, int* count) {
 }
 
 std::FILE* OpenToRead(const char* name) {
+  if (IsNameless(name)) {
+    errno = ENOENT;
+    return nullptr;
+  }
   wchar_t* wide = Widened(name);
   if (wide == nullptr) return nullptr;
   std::FILE* stream = ::_wfopen(wide, L"rb");
@@ -94,6 +118,7 @@ std::FILE* OpenToRead(const char* name) {
 }
 
 bool IsFolder(const char* name) {
+  if (IsNameless(name)) return false;
   wchar_t* wide = Widened(name);
   if (wide == nullptr) return false;
   struct _stat64 status;

@@ -22,7 +22,9 @@ void StartRun();
 // The program's arguments as UTF-8 texts, the first the program's own name, in `*count` and the
 // result: `argv` itself on Linux, where a name is the bytes the system gives; on Windows the
 // command line as the system holds it, in UTF-16, so that a name outside the ANSI code page
-// reaches the program whole. Null when there is no memory for them.
+// reaches the program whole; an argument that is no UTF-16, with a surrogate that has no
+// partner, is shown with U+FFFD in its place, and opens no file (OpenToRead fails with ENOENT),
+// never the file of the name it is shown with. Null when there is no memory for them.
 char** Arguments(int argc, char** argv, int* count);
 
 // Opens the named file to be read as bytes; the name is UTF-8 on every platform. Null, with

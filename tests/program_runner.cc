@@ -66,12 +66,28 @@ std::string Quoted(const std::string& arg) {
   return quoted + "\"";
 }
 
-// A UTF-8 text as the system's UTF-16, as a program is given its arguments.
+// A UTF-8 text as the system's UTF-16, as a program is given its arguments. A surrogate's own
+// three bytes (ED A0 80 to ED BF BF), which UTF-8 has no place for, give that surrogate alone:
+// the way a test hands a program a name that is no UTF-16.
 std::wstring Wide(const std::string& text) {
-  int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], size);
-  wide.pop_back();
+  std::wstring wide;
+  for (std::size_t i = 0; i < text.size();) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]) & 0x3F; };
+    unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (i + n > text.size()) n = 1;
+    unsigned long c = n == 1   ? lead
+                      : n == 2 ? (lead & 0x1Fu) << 6 | byte(1)
+                      : n == 3 ? (lead & 0x0Fu) << 12 | byte(1) << 6 | byte(2)
+                               : (lead & 0x07u) << 18 | byte(1) << 12 | byte(2) << 6 | byte(3);
+    if (c >= 0x10000) {
+      wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+      wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      wide += static_cast<wchar_t>(c);
+    }
+    i += n;
+  }
   return wide;
 }
 

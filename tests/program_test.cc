@@ -250,6 +250,23 @@ TEST_P(ProgramTest, TheLineComesBeforeItsNotesInOneFile) {
 #endif
 }
 
+// A name that is no UTF-16 on Windows, a surrogate without its partner (given here as its own
+// three bytes), opens no file: not the one of the name it is shown with, U+FFFD in its place.
+// On Linux the same bytes name a file that is not there.
+TEST_P(ProgramTest, ANameWithALoneSurrogateOpensNoFile) {
+  WriteFile(dir_ /
+                "a\xef\xbf\xbd"
+                "b.spec",
+            "int f(int a);\n");
+  RunResult result =
+      Run({"a\xed\xa0\x80"
+           "b.spec"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("*** Execution error: Can't open file a"), std::string::npos)
+      << result.output;
+  EXPECT_TRUE(NoOutputFiles());
+}
+
 // Every file of a run over the larger files of an earlier run is exactly that run's own: none
 // keeps the end of the old text.
 TEST_P(ProgramTest, RunOverLargerFilesLeavesOnlyItsOwn) {
