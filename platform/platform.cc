@@ -70,7 +70,10 @@ bool IsNameless(const char* name) {
 
 void StartRun() {
   for (int fd = 0; fd <= 2; ++fd) {
-    if (::_get_osfhandle(fd) != -1) continue;
+    // -1 for a descriptor that is not open, -2 for one the C library keeps for a stream that
+    // the process was started without.
+    intptr_t handle = ::_get_osfhandle(fd);
+    if (handle != -1 && handle != -2) continue;
     int null = ::_open("NUL", fd == 0 ? _O_RDONLY : _O_WRONLY);
     if (null >= 0 && null != fd) {
       ::_dup2(null, fd);

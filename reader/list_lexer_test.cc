@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,11 @@ namespace {
 
 // Where the marks of a list stand, as offsets into its text; -1 for none.
 struct MarkOffsets {
-  long splice = -1;
+  std::ptrdiff_t splice = -1;
   bool spliceBlanks = false;
-  long comment = -1;
-  long trigraph = -1;
-  long bidiControl = -1;
+  std::ptrdiff_t comment = -1;
+  std::ptrdiff_t trigraph = -1;
+  std::ptrdiff_t bidiControl = -1;
 };
 
 // The tokens of `text`, each as a letter of its kind and its bytes, blank-separated: N a name,
@@ -33,7 +34,7 @@ std::string Lexed(const std::string& text, MarkOffsets* marks = nullptr) {
     out += std::string(t.begin, static_cast<std::size_t>(t.length));
   }
   if (marks != nullptr) {
-    auto offset = [&](const char* at) { return at == nullptr ? -1L : at - text.data(); };
+    auto offset = [&](const char* at) -> std::ptrdiff_t { return at == nullptr ? -1 : at - text.data(); };
     const ListMarks& m = tokens->marks;
     *marks = {offset(m.splice), m.spliceBlanks, offset(m.comment), offset(m.trigraph),
               offset(m.bidiControl)};

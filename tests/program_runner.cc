@@ -119,7 +119,8 @@ const std::vector<char*> kEmulator;
 #if defined(_WIN32)
 // Windows has no file-size limit to set: the tests that need one are not run there.
 RunResult RunIn(const std::string& directory, const std::string& program,
-                const std::vector<std::string>& args, long, const char* errorsTo) {
+                const std::vector<std::string>& args, long, const char* errorsTo,
+                bool closedStreams) {
   RunResult result;
   if (SkippedAfterAHang(program, &result)) return result;
   TempDir capture;
@@ -136,8 +137,8 @@ RunResult RunIn(const std::string& directory, const std::string& program,
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = INVALID_HANDLE_VALUE;
-  startup.hStdOutput = out;
-  startup.hStdError = err;
+  startup.hStdOutput = closedStreams ? INVALID_HANDLE_VALUE : out;
+  startup.hStdError = closedStreams ? INVALID_HANDLE_VALUE : err;
   std::string command = Quoted(program);
   for (const std::string& arg : args) command += " " + Quoted(arg);
   std::wstring wide_command = Wide(command);
@@ -171,7 +172,8 @@ RunResult RunIn(const std::string& directory, const std::string& program,
 #else
 
 RunResult RunIn(const std::string& directory, const std::string& program,
-                const std::vector<std::string>& args, long fileSizeLimit, const char* errorsTo) {
+                const std::vector<std::string>& args, long fileSizeLimit, const char* errorsTo,
+                bool closedStreams) {
   RunResult result;
   if (SkippedAfterAHang(program, &result)) return result;
   // Both outputs go to files, so a long output never blocks the child on a full pipe.
@@ -187,6 +189,11 @@ RunResult RunIn(const std::string& directory, const std::string& program,
     if (out < 0 || err < 0 || chdir(directory.c_str()) != 0) _exit(127);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
+    if (closedStreams) {
+      close(STDIN_FILENO);
+      close(STDOUT_FILENO);
+      close(STDERR_FILENO);
+    }
     rlim_t size = fileSizeLimit >= 0 ? static_cast<rlim_t>(fileSizeLimit) : kFileSizeCap;
     rlimit limit = {size, size};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);

@@ -20,9 +20,11 @@ struct RunResult {
 // killed, with status -1 and a line that says so at the end of `errors`, and fails the test;
 // the test's later runs are then not made, and give status -1 and a line that says so.
 // Where `errorsTo` names a file, the child's standard error goes there instead of `errors`.
+// Where `closedStreams`, the child starts with standard input, output and error closed (on
+// Windows, with no handle for any of them), and prints nothing to the result.
 RunResult RunIn(const std::string& directory, const std::string& program,
                 const std::vector<std::string>& args, long fileSizeLimit = -1,
-                const char* errorsTo = nullptr);
+                const char* errorsTo = nullptr, bool closedStreams = false);
 
 // The words a program of this build is started with before its own path: the emulator and its
 // arguments where the build makes programs for another processor (qemu-user), none otherwise.

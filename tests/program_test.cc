@@ -250,6 +250,21 @@ TEST_P(ProgramTest, TheLineComesBeforeItsNotesInOneFile) {
 #endif
 }
 
+// With its standard streams closed, or without their handles on Windows, a run writes its files
+// whole: no file it opens takes a stream's place, and no console line reaches one.
+TEST_P(ProgramTest, ClosedStandardStreamsReachNoFile) {
+  const std::string spec = "int f(int a) [3];\nvoid g();\n";
+  TempDir clean;
+  WriteFile(clean / "good.spec", spec);
+  ASSERT_EQ(RunIn(clean.path(), GetParam().path, {"good.spec"}).status, 0);
+  WriteFile(dir_ / "good.spec", spec);
+  RunResult result = RunIn(dir_.path(), GetParam().path, {"good.spec"}, -1, nullptr, true);
+  EXPECT_EQ(result.status, 0);
+  for (const std::string& file : GetParam().files) {
+    EXPECT_EQ(ReadFile(dir_ / file), ReadFile(clean / file)) << file;
+  }
+}
+
 // A name that is no UTF-16 on Windows, a surrogate without its partner (given here as its own
 // three bytes), opens no file: not the one of the name it is shown with, U+FFFD in its place.
 // On Linux the same bytes name a file that is not there.
