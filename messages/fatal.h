@@ -136,6 +136,7 @@ inline constexpr char kAutoParameter[] =
     "makes the function a template, which a virtual function can't be";
 inline constexpr char kThisParameter[] =
     "declares an explicit object parameter, which a virtual function can't take";
+inline constexpr char kLiteralOpens[] = "the literal that opens here does not end on its line";
 inline constexpr char kSpliceJoins[] = "this backslash joins the next line to this one";
 inline constexpr char kSpliceBlanks[] =
     "blanks stand between this backslash and the end of its line, which the compilers warn of";

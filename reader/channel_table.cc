@@ -38,6 +38,18 @@ Notes CharacterNotes(const SpecReader* reader, const char* c) {
     note.text = note::kUtf16;
     return notes.Add(note);
   }
+  // UTF-16 text without its mark: the file's first characters are ASCII with a NUL before each
+  // (big-endian) or after each (little-endian), and the first NUL stops the declaration.
+  if (byte(0) == 0 && note.at.line == 1 && note.at.column <= 2) {
+    const char* pair = note.at.column == 2 ? c - 1 : c;
+    auto at = [pair](int i) { return static_cast<unsigned char>(pair[i]); };
+    bool little = at(1) == 0 && at(3) == 0 && at(0) != 0 && at(2) != 0 && at(4) != 0;
+    bool big = at(0) == 0 && at(2) == 0 && at(4) == 0 && at(1) != 0 && at(3) != 0;
+    if (little || big) {
+      Note start = reader->NoteAt(Position{1, 1}, note::kUtf16);
+      return notes.Add(start);
+    }
+  }
   long codePoint = CodePointAt(c);
   if (codePoint < 0) {
     // The rest of a sequence may not be in the buffer yet: no note then.

@@ -439,10 +439,17 @@ bool HoldsCharacterOfNoName(const Declaration& d, Finding* found) {
   return true;
 }
 
-bool HoldsOpenLiteral(const Declaration& d, Finding*) {
+bool HoldsOpenLiteral(const Declaration& d, Finding* found) {
   const ListTokens& tokens = Tokens(d);
   for (int i = 0; i < tokens.count; ++i) {
-    if (tokens.items[i].open) return true;
+    const ListToken& token = tokens.items[i];
+    if (!token.open) continue;
+    // Where the line stands on a later line, a note at the quote that opens the literal.
+    const char* quote = token.begin;
+    while (*quote != '"' && *quote != '\'') ++quote;
+    Note note = d.places.NoteAt(quote, note::kLiteralOpens);
+    if (note.at.line < d.at.line) found->notes.Add(note);
+    return true;
   }
   return false;
 }

@@ -43,9 +43,10 @@ std::string Declarations(int n) {
   return text;
 }
 
-// "int f();" as a file that a Windows editor saved as "Unicode", byte-order mark first.
-std::string Utf16(bool bigEndian) {
-  std::string text = bigEndian ? "\xfe\xff" : "\xff\xfe";
+// "int f();" as a file that a Windows editor saved as "Unicode", byte-order mark first, or
+// without it where `marked` is false.
+std::string Utf16(bool bigEndian, bool marked = true) {
+  std::string text = !marked ? "" : bigEndian ? "\xfe\xff" : "\xff\xfe";
   for (char c : std::string("int f();\n")) {
     text += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
   }
@@ -116,6 +117,19 @@ TEST_P(NotesTest, NotesLeadToTheCause) {
        "1:1: note: the file is UTF-16; save it as UTF-8\n"},
       {Utf16(true), "Syntax error: (1:1) Can't find function name..",
        "1:1: note: the file is UTF-16; save it as UTF-8\n"},
+      // Without the mark, the pattern of its bytes tells: a NUL after or before each letter.
+      {Utf16(false, false), "Syntax error: (1:2) Expected '('..",
+       "1:1: note: the file is UTF-16; save it as UTF-8\n"},
+      {Utf16(true, false), "Syntax error: (1:1) Can't find function name..",
+       "1:1: note: the file is UTF-16; save it as UTF-8\n"},
+      // A literal that does not end on its line, where the error stands on a later one.
+      {"int f(int a, const char *s = \"abc,\n      int b,\n      int c);",
+       "Syntax error: (3:13) A string or character literal must end on its line.",
+       "1:30: note: the literal that opens here does not end on its line\n"},
+      {"int f(Sel<'a> x);",
+       "Syntax error: (1:17) A string or character literal must end on "
+       "its line.",
+       ""},
       // The two bytes a UTF-16 file begins with, elsewhere: bytes that are not UTF-8.
       {"int f(int a);\xff\xfe g();", "Syntax error: (1:14) Can't find function name..",
        "1:14: note: 0xFF, a byte that is not UTF-8\n"},
