@@ -100,9 +100,16 @@ TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
     std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups"};
     for (const std::string& word : EmulatorWords()) args.push_back(word);
     args.push_back(GetParam().path);
+    // Whether nobody can start the program at all, here and through the emulator where there
+    // is one: not where the build sits in a folder only its owner may enter (mode 0700). The
+    // program's usage line says it started.
+    RunResult probe = RunIn(dir_.path(), "/usr/bin/setpriv", args);
+    if (probe.output.find(GetParam().usage) == std::string::npos) {
+      GTEST_SKIP() << "nobody cannot start the program from here (status " << probe.status
+                   << "): its folder, or the emulator's, is closed to others";
+    }
     args.push_back("locked.spec");
     result = RunIn(dir_.path(), "/usr/bin/setpriv", args);
-    if (result.status == 127) GTEST_SKIP() << "nobody may not run the program from here";
   }
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file locked.spec. ***\n");
   EXPECT_EQ(result.status, 1);
