@@ -81,6 +81,33 @@ function(_hubgen_check_path target argument value refused)
   endif()
 endfunction()
 
+# Sets `out` to the platform as a line shows it: "Windows (AMD64)", "Linux (aarch64)", or the
+# system alone where no processor is set.
+function(_hubgen_platform out system processor)
+  if(processor STREQUAL "")
+    set(${out} "${system}" PARENT_SCOPE)
+  else()
+    set(${out} "${system} (${processor})" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Sets `command` to an example of a command that runs `generator` of the platform on this build
+# host, and `emulator` to the emulator such a command starts: wine for Windows, qemu for Linux
+# on another processor.
+function(_hubgen_runner generator system processor command emulator)
+  if(system STREQUAL "Windows")
+    set(${command} "wine;C:/hubgen/bin/${generator}.exe" PARENT_SCOPE)
+    set(${emulator} "wine" PARENT_SCOPE)
+  else()
+    if(processor STREQUAL "")
+      set(processor "<processor>")
+    endif()
+    set(${command} "qemu-${processor};-L;/usr/${processor}-linux-gnu;<prefix>/bin/${generator}"
+        PARENT_SCOPE)
+    set(${emulator} "qemu-${processor};-L;/usr/${processor}-linux-gnu" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(hubgen_generate target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;SPEC;OUTPUT_DIR;OUT_VAR;TYPES" "")
   # The list again, for callers in folders the first include did not reach.
@@ -115,13 +142,34 @@ function(hubgen_generate target)
     endforeach()
   elseif(CMAKE_CROSSCOMPILING AND NOT (TARGET hubgen::${ARG_GENERATOR}
                                        AND CMAKE_CROSSCOMPILING_EMULATOR))
+    _hubgen_platform(built_for "${CMAKE_SYSTEM_NAME}" "${CMAKE_SYSTEM_PROCESSOR}")
+    _hubgen_runner(${ARG_GENERATOR} "${CMAKE_SYSTEM_NAME}" "${CMAKE_SYSTEM_PROCESSOR}" command
+                   emulator)
     message(FATAL_ERROR
       "hubgen_generate(${target} GENERATOR ${ARG_GENERATOR} ...): ${target} is built for "
-      "${CMAKE_SYSTEM_NAME} (${CMAKE_SYSTEM_PROCESSOR}), whose ${ARG_GENERATOR} the build host "
-      "cannot run. Set HUBGEN_${upper}_EXECUTABLE to a ${ARG_GENERATOR} of the build host, or "
-      "to a command that runs one (\"wine;C:/hubgen/bin/${ARG_GENERATOR}.exe\"); or find the "
-      "package and set CMAKE_CROSSCOMPILING_EMULATOR to the command that runs the target's "
-      "programs here (wine, or qemu-aarch64;-L;<sysroot>).")
+      "${built_for}, whose ${ARG_GENERATOR} the build host cannot run. Set "
+      "HUBGEN_${upper}_EXECUTABLE to a ${ARG_GENERATOR} of the build host "
+      "(\"/usr/bin/${ARG_GENERATOR}\"), or to a command that runs one (\"${command}\"); or "
+      "find the package and set CMAKE_CROSSCOMPILING_EMULATOR to the command that runs the "
+      "target's programs here (${emulator}).")
+  elseif(NOT CMAKE_CROSSCOMPILING AND TARGET hubgen::${ARG_GENERATOR}
+         AND DEFINED HUBGEN_PACKAGE_SYSTEM AND NOT CMAKE_CROSSCOMPILING_EMULATOR
+         AND NOT (HUBGEN_PACKAGE_SYSTEM STREQUAL CMAKE_HOST_SYSTEM_NAME
+                  AND (HUBGEN_PACKAGE_PROCESSOR STREQUAL ""
+                       OR HUBGEN_PACKAGE_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)))
+    # A package for another platform found by a build for this one: its programs cannot run
+    # here, which the build would only find out at its first generation.
+    _hubgen_platform(package "${HUBGEN_PACKAGE_SYSTEM}" "${HUBGEN_PACKAGE_PROCESSOR}")
+    _hubgen_platform(host "${CMAKE_HOST_SYSTEM_NAME}" "${CMAKE_HOST_SYSTEM_PROCESSOR}")
+    _hubgen_runner(${ARG_GENERATOR} "${HUBGEN_PACKAGE_SYSTEM}" "${HUBGEN_PACKAGE_PROCESSOR}"
+                   command emulator)
+    message(FATAL_ERROR
+      "hubgen_generate(${target} GENERATOR ${ARG_GENERATOR} ...): the hubgen package found "
+      "(${hubgen_DIR}) is built for ${package}, and this build runs on ${host}, where its "
+      "${ARG_GENERATOR} cannot run. Point CMAKE_PREFIX_PATH or hubgen_DIR at a hubgen for "
+      "${host}; or set HUBGEN_${upper}_EXECUTABLE to a ${ARG_GENERATOR} of this host, or to a "
+      "command that runs the package's (\"${command}\"); or set CMAKE_CROSSCOMPILING_EMULATOR "
+      "to one that runs its programs (${emulator}).")
   elseif(TARGET hubgen::${ARG_GENERATOR})
     # In a cross build, through the emulator that runs the target's programs here.
     set(generator ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:hubgen::${ARG_GENERATOR}>")

@@ -1,32 +1,45 @@
 #!/usr/bin/env bash
 # hubgen built for another Linux processor, installed, and found by find_package(hubgen) from a
-# project built for that processor too: its dunmak runs on the build host through the emulator,
-# as CMAKE_CROSSCOMPILING_EMULATOR or as the command list of HUBGEN_DUNMAK_EXECUTABLE, and the
-# application then runs under the emulator. Without either, the configure fails at the
-# hubgen_generate call and says why.
-# usage: consumer_test.sh BUILD_DIR COMPILER SYSROOT EMULATOR...
+# project built for that processor too, as the README's walkthrough for aarch64 writes it, line
+# for line, with this build's processor for aarch64: its toolchain file, and each configure
+# line (the package's dunmak through CMAKE_CROSSCOMPILING_EMULATOR, and a dunmak that runs here
+# as HUBGEN_DUNMAK_EXECUTABLE: the package's through the emulator stands in for the host's),
+# after which the application runs under the emulator. Without either, the configure fails at
+# the hubgen_generate call and says why.
+# usage: consumer_test.sh BUILD_DIR SOURCE_DIR COMPILER SYSROOT EMULATOR...
 set -euo pipefail
 . "$(dirname "$0")/../bounds.sh"
-build=$1 compiler=$2 sysroot=$3
-shift 3
+build=$1 source=$2 compiler=$3 sysroot=$4
+shift 4
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
-# The target's toolchain as a user writes it, without an emulator of its own.
-cat > "$work/toolchain.cmake" <<CMAKE
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR target)
-set(CMAKE_CXX_COMPILER $compiler)
-set(CMAKE_FIND_ROOT_PATH $sysroot)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-CMAKE
+export HOME=$work
+arch=$(basename "$compiler")
+arch=${arch%-linux-gnu-g++}
+cmake --install "$build" --prefix "$HOME/hubgen-aarch64" > "$work/install.log"
 mkdir "$work/app"
+# The README's blocks, aarch64 made this build's processor, the target's emulator and its
+# C library as this build has them.
+awk -v dir="$work/app" '
+  /^```cmake aarch64\.cmake$/ { file = dir "/aarch64.cmake"; next }
+  /^```cmake CMakeLists\.txt$/ { file = dir "/CMakeLists.txt"; next }
+  /^```sh cross-linux$/ { file = dir "/cross.sh"; next }
+  /^```/ { file = ""; next }
+  file != "" { print > file }
+' "$source/README.md"
+for file in aarch64.cmake CMakeLists.txt cross.sh; do
+  [ -s "$work/app/$file" ] || fail "the README has no $file block"
+done
+list=$(IFS=';'; echo "${emulator[*]}")
+sed -i "/-static/d" "$work/app/CMakeLists.txt"
+sed -i "s|aarch64-linux-gnu-g++|$compiler|; s|/usr/aarch64-linux-gnu|$sysroot|; s|aarch64|$arch|g" \
+  "$work/app/aarch64.cmake"
+sed -i "s|\"-DCMAKE_CROSSCOMPILING_EMULATOR=[^\"]*\"|\"-DCMAKE_CROSSCOMPILING_EMULATOR=$list\"|;
+        s|-DHUBGEN_DUNMAK_EXECUTABLE=/usr/bin/dunmak|\"-DHUBGEN_DUNMAK_EXECUTABLE=$list;\$HOME/hubgen-aarch64/bin/dunmak\"|" \
+  "$work/app/cross.sh"
 printf 'int Lookup(int key) [9];\n' > "$work/app/devices.spec"
 cat > "$work/app/main.cc" <<'CC'
 #include <stdio.h>
@@ -38,29 +51,30 @@ int main() {
   return 0;
 }
 CC
-cat > "$work/app/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(app LANGUAGES CXX)
-find_package(hubgen REQUIRED)
-add_executable(app main.cc)
-hubgen_generate(app GENERATOR dunmak SPEC devices.spec)
-CMAKE
-configure() {
-  cmake -S "$work/app" -B "$work/b" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-        -Dhubgen_DIR="$work/prefix/lib/cmake/hubgen" "$@" > "$work/configure.log" 2>&1
-}
 
-rm -rf "$work/b"
-if configure; then fail "a cross build without a host generator configured"; fi
+# Neither a host generator nor an emulator: the configure says what is missing, and offers a
+# command for this processor.
+if (cd "$work/app" && cmake -S . -B none -DCMAKE_TOOLCHAIN_FILE=aarch64.cmake \
+      -Dhubgen_DIR="$HOME/hubgen-aarch64/lib/cmake/hubgen" > "$work/configure.log" 2>&1); then
+  fail "a cross build without a host generator configured"
+fi
 tr -s '\n ' ' ' < "$work/configure.log" | grep -qF "whose dunmak the build host cannot run" ||
   { cat "$work/configure.log"; fail "no message for a cross build without a host generator"; }
+tr -s '\n ' ' ' < "$work/configure.log" | grep -qF "built for Linux ($arch)" &&
+  grep -qF "qemu-$arch" "$work/configure.log" ||
+  { cat "$work/configure.log"; fail "the message does not fit the target"; }
 
-list=$(IFS=';'; echo "${emulator[*]}")
-for way in "-DCMAKE_CROSSCOMPILING_EMULATOR=$list" "-DHUBGEN_DUNMAK_EXECUTABLE=$list;$work/prefix/bin/dunmak"; do
-  rm -rf "$work/b"
-  configure "$way" || { cat "$work/configure.log"; fail "configure with $way"; }
-  cmake --build "$work/b" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build with $way"; }
-  out=$(timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_PROGRAM_SECONDS" "${emulator[@]}" "$work/b/app")
-  [ "$out" = 9 ] || fail "the application printed '$out', not 9, with $way"
-done
-echo "the installed package works in a cross build, through the emulator both ways"
+build_line=$(grep '^cmake --build ' "$work/app/cross.sh")
+configures=0
+while read -r line; do
+  configures=$((configures + 1))
+  rm -rf "$work/app/build"
+  (cd "$work/app" && bash -c "$line" > "$work/configure.log" 2>&1) ||
+    { cat "$work/configure.log"; fail "configure: $line"; }
+  (cd "$work/app" && bash -c "$build_line" > "$work/build.log" 2>&1) ||
+    { cat "$work/build.log"; fail "build after: $line"; }
+  out=$(timeout -k "$HUBGEN_KILL_SECONDS" "$HUBGEN_PROGRAM_SECONDS" "${emulator[@]}" "$work/app/build/app")
+  [ "$out" = 9 ] || fail "the application printed '$out', not 9, after: $line"
+done < <(grep '^cmake -S ' "$work/app/cross.sh")
+[ $configures = 2 ] || fail "$configures configure lines in the README, not 2"
+echo "the installed package works in a cross build as the README writes it, both ways"

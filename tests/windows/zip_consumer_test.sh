@@ -5,7 +5,7 @@
 # each of its configure lines (the package's dunmak.exe through CMAKE_CROSSCOMPILING_EMULATOR,
 # or as the command list of HUBGEN_DUNMAK_EXECUTABLE), each in a fresh build folder, whose
 # application then runs under the emulator. Without either, the configure fails at the
-# hubgen_generate call and says why.
+# hubgen_generate call and says why; and so does a native build pointed at the package.
 # usage: zip_consumer_test.sh BUILD_DIR EMULATOR SOURCE_DIR
 set -euo pipefail
 . "$(dirname "$0")/../bounds.sh"
@@ -73,6 +73,16 @@ tr -s '\n ' ' ' < "$work/none.log" | grep -qF "whose dunmak the build host canno
 grep -qF "HUBGEN_DUNMAK_EXECUTABLE" "$work/none.log" &&
   grep -qF "CMAKE_CROSSCOMPILING_EMULATOR" "$work/none.log" ||
   { cat "$work/none.log"; fail "the message names neither way out"; }
+
+# A native Linux build pointed at the Windows package stops at configure, naming both platforms.
+mkdir "$work/native"
+cp "$app/CMakeLists.txt" "$app/devices.spec" "$app/main.cc" "$work/native/"
+if (cd "$work/native" && cmake -S . -B b -Dhubgen_DIR="$root/lib/cmake/hubgen" \
+      > "$work/native.log" 2>&1); then
+  fail "a native build with the Windows package configured"
+fi
+tr -s '\n ' ' ' < "$work/native.log" | grep -qF "is built for Windows (x86_64), and this build runs on Linux" ||
+  { cat "$work/native.log"; fail "no line that names both platforms"; }
 
 # Each configure line, then the build line, in a fresh build folder.
 build_line=$(grep '^cmake --build ' "$app/cross.sh")
