@@ -60,6 +60,8 @@ endif()
 function(hubgen_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS")
   add_executable(${name} ${ARG_SOURCES})
+  # A test: it stands above the product, whatever room holds it.
+  set_property(TARGET ${name} PROPERTY HUBGEN_TEST TRUE)
   hubgen_warnings(${name})
   if(WIN32)
     # Runs where the MinGW runtime's DLLs are not: under the emulator, or copied alone.
@@ -71,10 +73,12 @@ function(hubgen_test name)
 endfunction()
 
 # hubgen_write_layering(<file>): writes, for each room of the project (a top-level folder that
-# holds targets), the rooms its targets link, directly or through others, itself included: what
-# tests/layering/check.cmake holds each room's includes and links to; and first, as "ORDER
-# ROOM...", the order of HUBGEN_ROOMS, in which a room links only rooms before it. Fails where a
-# room stands in no place of that list. Called once every target exists.
+# holds targets), the rooms its targets link, directly or through others, itself included, as
+# "ROOM ALLOWED...", and the rooms its tests link as "TESTS ROOM ALLOWED...": what
+# tests/layering/check.cmake holds each room's links and its files' includes to; and first, as
+# "ORDER ROOM...", the order of HUBGEN_ROOMS, in which a room links only rooms before it. A test
+# (hubgen_test) stands above the product: its links are its own. Fails where a room stands in
+# no place of that list. Called once every target exists.
 function(hubgen_write_layering file)
   set(pending ${PROJECT_SOURCE_DIR})
   set(rooms)
@@ -89,6 +93,11 @@ function(hubgen_write_layering file)
       continue()
     endif()
     foreach(target IN LISTS targets)
+      get_target_property(is_test ${target} HUBGEN_TEST)
+      set(kind rooms)
+      if(is_test)
+        set(kind tests)
+      endif()
       # The rooms of every target this one links, through the links of those.
       set(seen)
       set(walk ${target})
@@ -109,7 +118,7 @@ function(hubgen_write_layering file)
         get_target_property(source_dir ${t} SOURCE_DIR)
         file(RELATIVE_PATH linked ${PROJECT_SOURCE_DIR} ${source_dir})
         string(REGEX REPLACE "/.*" "" linked "${linked}")
-        list(APPEND rooms_${room} ${linked})
+        list(APPEND ${kind}_${room} ${linked})
         get_target_property(type ${t} TYPE)
         set(links)
         if(NOT type STREQUAL "INTERFACE_LIBRARY")
@@ -139,6 +148,12 @@ function(hubgen_write_layering file)
     list(REMOVE_DUPLICATES rooms_${room})
     list(JOIN rooms_${room} " " allowed)
     string(APPEND text "${room} ${allowed}\n")
+    if(tests_${room})
+      list(APPEND tests_${room} ${rooms_${room}})
+      list(REMOVE_DUPLICATES tests_${room})
+      list(JOIN tests_${room} " " allowed)
+      string(APPEND text "TESTS ${room} ${allowed}\n")
+    endif()
   endforeach()
   file(WRITE ${file} "${text}")
 endfunction()

@@ -42,7 +42,6 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   SpecReader reader;
   reader.Open(arguments[1], notFound);
   ChannelTable table;
-  table.count = 0;
   ReadChannels(profile, &reader, &table);
 
   for (const OutputFile& file : profile.files) file.write(table);

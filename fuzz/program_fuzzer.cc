@@ -12,8 +12,8 @@
 
 #include "driver/run_program.h"
 #include "fixtures/all_profiles.h"
-#include "messages/throw_on_fatal.h"
 #include "testing/test_files.h"
+#include "testing/throw_on_fatal.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#include "messages/throw_on_fatal.h"
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
 #include "testing/test_files.h"
+#include "testing/throw_on_fatal.h"
 
 namespace {
 

@@ -182,10 +182,6 @@ void OutputFileError(const char* text, const char* fileName) {
   Fatal({}, "*** Execution error: %s %s.\n", text, fileName);
 }
 
-void FormatError(const char* text, const char* format) {
-  Fatal({}, "*** Execution error: %s %s ***\n", text, OneLine(format));
-}
-
 void UsageError(const char* usageText) { Fatal({}, "%s", usageText); }
 
 }  // namespace hubgen

@@ -110,8 +110,6 @@ inline constexpr char kUnreturnableDefault[] = "can't be returned as written";
 // Output file errors, followed by the file's name.
 inline constexpr char kUnableToOpen[] = "Unable to open";
 inline constexpr char kUnableToWrite[] = "Unable to write";
-// A writer's own fault, followed by the format.
-inline constexpr char kBadRowFormat[] = "A row format holds a conversion that cannot be printed:";
 }  // namespace message
 
 // The texts of the notes.
@@ -165,9 +163,6 @@ const char* CharacterNoteText(long codePoint);
                               const Notes& notes = {});
 // "*** Execution error: TEXT NAME.", for an output file.
 [[noreturn]] void OutputFileError(const char* text, const char* fileName);
-// "*** Execution error: TEXT FORMAT ***", with the format's control characters shown as a
-// file name's are ("\n" for a line end).
-[[noreturn]] void FormatError(const char* text, const char* format);
 // The program's usage line, as it stands.
 [[noreturn]] void UsageError(const char* usageText);
 

@@ -44,8 +44,6 @@ void OutputText::AppendNumber(int number) {
   Append(digits, end - digits);
 }
 
-void OutputText::RefuseFormat(const char* format) { FormatError(message::kBadRowFormat, format); }
-
 bool OutputText::Flush() {
   const char* data = buffer_;
   std::size_t left = used_;

@@ -54,20 +54,13 @@ class OutputText {
   // each "%d" by the next int, "%%" by '%'. An argument's text is copied as it stands, never
   // read as a format. A format that does not fit its arguments fails the build.
   // Inline, so that the compiler finds the pieces of the format as it builds the call and no
-  // row is searched as the program runs: that search took 0.46 M of the 6.04 M instructions of
-  // a dunmak run on the largest specification.
+  // row is searched as the program runs, a search that weighed on a run on the largest
+  // specification.
   template <char... kChars, typename... Arguments>
   __attribute__((always_inline)) void Row(RowFormat<kChars...>, Arguments... arguments) {
     constexpr const char* format = RowFormat<kChars...>::text;
     static_assert(FitsRow(format, kConversions<Arguments...>),
                   "a row's conversions are %s, %d and %%, one an argument");
-    AppendRow(format, arguments...);
-  }
-  // The same for a format that is not a literal, which only the run can hold to its arguments:
-  // one that does not fit them ends the run with a message naming the format.
-  template <typename... Arguments>
-  void RowOf(const char* format, Arguments... arguments) {
-    if (!FitsRow(format, kConversions<Arguments...>)) RefuseFormat(format);
     AppendRow(format, arguments...);
   }
 
@@ -118,7 +111,6 @@ class OutputText {
     rest = percent + 2;
   }
   void AppendNumber(int number);
-  [[noreturn]] static void RefuseFormat(const char* format);
   // Appends a text that does not fit in the room left, a block at a time.
   void AppendInBlocks(const char* text, std::size_t n);
   // Writes what the buffer holds; false once a write has failed.

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <string>
 
-#include "messages/throw_on_fatal.h"
 #include "platform/platform.h"
 #include "testing/test_files.h"
 
@@ -28,7 +27,6 @@ TEST(OutputTextTest, RowsReplaceTheirConversionsAndCopyTextsAsTheyStand) {
     out.Put("100%% %s\n");
   });
   EXPECT_EQ(text, "class a%sb%n {-12%}\n100%% %s\n");
-  EXPECT_TRUE(FitsRow("class %s {%d%%}\n", "sd"));
 }
 
 // Each line feed ends its line as the platform does, whichever byte of a 64 KiB block it is:
@@ -49,28 +47,6 @@ TEST(OutputTextTest, EveryLineFeedIsThePlatformsLineEnd) {
     expected += c;
   }
   EXPECT_TRUE(bytes == expected) << "the file's line ends differ from the platform's";
-}
-
-TEST(OutputTextTest, AFormatWithAConversionRowCannotPrintEndsTheRun) {
-  ThrowOnFatal throw_on_fatal;
-  // A row used to print "[%s]" for "[%5s]", and "%c" read a text from an int and crashed; so
-  // would a "%s" given the int, and a conversion with no argument left. Through a variable, so
-  // that the compiler lets the formats through to be refused at run time.
-  for (const char* format : {"[%5s]\n", "%c%s\n", "50%\n", "%ld", "%s%s\n", "%d\n", "%d%s%d\n",
-                             "%d%s%%%s\n", "%d%%%s%\n"}) {
-    SCOPED_TRACE(format);
-    EXPECT_FALSE(FitsRow(format, "ds"));
-    std::string expected = std::string("*** Execution error: ") + message::kBadRowFormat + " ";
-    for (const char* c = format; *c != '\0'; ++c)
-      expected += *c == '\n' ? "\\n" : std::string(1, *c);
-    expected += " ***\n";
-    try {
-      WrittenBy([&](OutputText& out) { out.RowOf(format, 113, "ab"); });
-      ADD_FAILURE() << "the row was printed";
-    } catch (const FatalLine& line) {
-      EXPECT_EQ(line.what(), expected);
-    }
-  }
 }
 
 }  // namespace

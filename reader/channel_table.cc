@@ -257,7 +257,8 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
   facts->holdsNonAscii = bytes.nonAscii;
   facts->list = std::string_view(open, size);
   // A list of names, numbers and punctuators alone, most of all, is read by the parser as a
-  // compiler reads it: the lexer, at some fifty instructions a byte, is for the others.
+  // compiler reads it: the lexer, dearer a byte than every scan of the parser together, is for
+  // the others (bench/README.md has the figures).
   facts->lexed = bytes.unreadable || bytes.nonAscii || bytes.lexical;
   if (facts->lexed) {
     LexList(facts->list, &facts->tokens);

@@ -54,8 +54,7 @@ struct ParameterFacts {
   // Each parameter's '<' less its '>', outside nested groups: where the count from the start of
   // a C++ parameter is above 0 at a comma, that comma is inside < > and divides no C++
   // parameter. (An array of its own, so that a Parameter stays three views: 48 bytes, which a
-  // shift indexes. Kept in the Parameter, it cost 0.04 M instructions on the largest
-  // specification.)
+  // shift indexes, as measured dearer the other way.)
   std::int16_t angles[kMaxArguments + 1];
   // A NUL byte stands anywhere from the list's '(' to its ')', nested groups included.
   bool holdsNul;

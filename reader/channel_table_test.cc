@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "messages/throw_on_fatal.h"
 #include "reader/spec_reader.h"
 #include "testing/test_files.h"
+#include "testing/throw_on_fatal.h"
 
 namespace hubgen {
 namespace {

@@ -145,8 +145,8 @@ inline const char* FindUnprintable(const char* p, const char* end) {
   const char* begin = p;
   // Less 0x20, the printable bytes are exactly those of 0x5E or less, unsigned: the largest of
   // a group tells whether it holds any other. A parameter list is mostly printable and often
-  // padded to hundreds of blanks, so groups of 64 go first; that took the check of the largest
-  // specification from 0.19 M instructions to 0.07 M.
+  // padded to hundreds of blanks, so groups of 64 go first, as the largest specification's
+  // check measured.
   const __m128i space = _mm_set1_epi8(0x20);
   const __m128i tilde = _mm_set1_epi8(0x7E - 0x20);
   auto shifted = [&](const char* at) {

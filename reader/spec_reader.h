@@ -12,7 +12,6 @@
 
 namespace hubgen {
 
-template <typename Reader>
 struct ReaderProbe;
 
 // The tokenizer over a channel specification file. It keeps the text of the declaration being
@@ -77,7 +76,6 @@ class SpecReader final : public NotePlaces {
   void AddCutNote(Notes* notes) const;
 
  private:
-  template <typename Reader>
   friend struct ReaderProbe;  // the tests' view of the counters
 
   // Makes the buffer hold the character at `index`, reading as far as it; false at end of

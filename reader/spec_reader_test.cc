@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "messages/throw_on_fatal.h"
 #include "testing/reader_probe.h"
 #include "testing/test_files.h"
+#include "testing/throw_on_fatal.h"
 
 namespace hubgen {
 namespace {
@@ -70,11 +70,11 @@ TEST_F(SpecReaderTest, OneLineGivesEachTokenWithItsIndexFillAndDepth) {
     const char* token = reader_.NextToken(&length);
     ASSERT_NE(token, nullptr);
     EXPECT_EQ(std::string(token, length), step.text);
-    EXPECT_EQ(token - ReaderProbe<SpecReader>(reader_).buffer(), step.index);
+    EXPECT_EQ(token - ReaderProbe(reader_).buffer(), step.index);
     EXPECT_EQ(length, step.length);
-    EXPECT_EQ(ReaderProbe<SpecReader>(reader_).fillCount(), step.fillCount);
+    EXPECT_EQ(ReaderProbe(reader_).fillCount(), step.fillCount);
     EXPECT_EQ(reader_.Here().column, step.fillCount);
-    EXPECT_EQ(ReaderProbe<SpecReader>(reader_).bracketDepth(), step.bracketDepth);
+    EXPECT_EQ(ReaderProbe(reader_).bracketDepth(), step.bracketDepth);
     std::int16_t nameLength = 0;
     const char* name = reader_.NameBefore(&nameLength);
     if (*token == '(') open = token;
@@ -82,7 +82,7 @@ TEST_F(SpecReaderTest, OneLineGivesEachTokenWithItsIndexFillAndDepth) {
       EXPECT_EQ(std::string(name, nameLength), "a");
     } else if (*token == ')') {
       EXPECT_EQ(std::string(name, nameLength), "b");
-      EXPECT_EQ(name - ReaderProbe<SpecReader>(reader_).buffer(), 19);
+      EXPECT_EQ(name - ReaderProbe(reader_).buffer(), 19);
       EXPECT_EQ(std::string(open, token + 1), "(int a, float b)");
     }
   }
@@ -100,9 +100,8 @@ TEST_F(SpecReaderTest, NestedGroupIsSteppedOverButStaysInTheBuffer) {
   EXPECT_EQ(tokens, (std::vector<std::string>{"void", "g", "(", "int", "count", ",", "float",
                                               "factor", ")", ";"}));
   ASSERT_NE(factor, nullptr);
-  EXPECT_EQ(factor - ReaderProbe<SpecReader>(reader_).buffer(), 32);
-  EXPECT_EQ(std::string(ReaderProbe<SpecReader>(reader_).buffer()),
-            "void g(int count, float (scale) factor);");
+  EXPECT_EQ(factor - ReaderProbe(reader_).buffer(), 32);
+  EXPECT_EQ(std::string(ReaderProbe(reader_).buffer()), "void g(int count, float (scale) factor);");
 }
 
 struct TokenCase {
@@ -178,7 +177,7 @@ TEST_F(SpecReaderTest, PositionsRunOverTheWholeFile) {
   const char* token = reader_.NextToken(&length);
   ASSERT_NE(token, nullptr);
   EXPECT_EQ(std::string(token, length), "g");
-  EXPECT_EQ(token - ReaderProbe<SpecReader>(reader_).buffer(),
+  EXPECT_EQ(token - ReaderProbe(reader_).buffer(),
             3);  // the line feed and two blanks come first
   EXPECT_EQ(reader_.Here().line, 2);
   EXPECT_EQ(reader_.Here().column, 4);
@@ -269,10 +268,10 @@ TEST_F(SpecReaderTest, NameBeforeTheCurrentToken) {
     Load(c.input);
     std::int16_t length = 0;
     for (std::size_t i = 0; i < count; ++i) reader_.NextToken(&length);
-    std::int16_t fillCount = ReaderProbe<SpecReader>(reader_).fillCount();
+    std::int16_t fillCount = ReaderProbe(reader_).fillCount();
     const char* name = reader_.NameBefore(&length);
     EXPECT_EQ(std::string(name, length), c.name);
-    EXPECT_EQ(ReaderProbe<SpecReader>(reader_).fillCount(), fillCount);
+    EXPECT_EQ(ReaderProbe(reader_).fillCount(), fillCount);
   }
 }
 

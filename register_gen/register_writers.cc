@@ -1,6 +1,6 @@
 #include "register_gen/register_writers.h"
 
-#include <cctype>
+#include <cstring>
 
 #include "output/output_file.h"
 #include "reader/channel_table.h"
@@ -9,12 +9,7 @@
 namespace hubgen {
 namespace register_gen {
 
-bool IsVoidChannel(const char* returnType) {
-  for (const char* letter = "void"; *letter != '\0'; ++letter, ++returnType) {
-    if (std::tolower(static_cast<unsigned char>(*returnType)) != *letter) return false;
-  }
-  return *returnType == '\0';
-}
+bool IsVoidChannel(const char* returnType) { return std::strcmp(returnType, "void") == 0; }
 
 void WriteHubSource(const ChannelTable& table) {
   WriteOutputFile(kHubSourceFile, [&](OutputText& out) {

@@ -31,7 +31,8 @@ void WriteHubHeader(const ChannelTable& table);
 // "APP.CPP": client calls and server skeletons to cut and paste.
 void WriteAppSample(const ChannelTable& table);
 
-// True for a channel that returns nothing: "void" in any case, without '*' or '&'.
+// True for a channel that returns nothing: "void", without '*' or '&'; the parser writes a
+// return type in the case of the type keywords, lower case.
 bool IsVoidChannel(const char* returnType);
 
 }  // namespace register_gen

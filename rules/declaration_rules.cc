@@ -106,8 +106,8 @@ bool Found(Finding* found, std::string_view name, int text = 0, const Notes& not
 
 // Finds the first name (empty ones skipped) that an earlier one repeats; `nameOf(i)` gives
 // parameter i's name, and d.parameters[i] its WordKey. The filter of key bits spares most pairs a
-// comparison: comparing every pair took a run on the largest specification from 6.0 M
-// instructions to 14.6 M.
+// comparison: comparing every pair would more than double a run on the largest specification
+// (bench/README.md).
 template <typename NameOf>
 bool FindRepeated(const Declaration& d, int count, NameOf nameOf, Finding* found) {
   const ParameterReading* read = d.parameters;

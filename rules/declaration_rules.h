@@ -19,8 +19,8 @@ namespace hubgen {
 struct ChannelTable;
 
 // The names of the channels checked so far, for the rules that look back at them, with their
-// places in the table. An open-addressed table rather than a walk over the earlier names: the
-// walk took a run on the largest specification from 6.0 M instructions to 6.9 M.
+// places in the table. An open-addressed table rather than a walk over the earlier names, which
+// a run on the largest specification measured far dearer (bench/README.md).
 class ChannelNames {
  public:
   // Adds the name of the channel at `index`.

@@ -22,9 +22,8 @@ inline constexpr char kChannelDefsFile[] = "CHNNLDEF.H";
 // The row of the interface class's pure virtual for the hub `kHub`, as the compiler holds a
 // row's format to its arguments: "virtual %s Serve%s %s=0;\n", or "virtual void Receive%s
 // %s=0;\n" for a hub that returns void. Made whole as the program is built, so that a row of
-// CHNNLDEF.H costs what a row of its own writer would: a row of more pieces, the member and the
-// return type as texts of their own, cost 0.02 M instructions of a run on the largest
-// specification, 0.04 M for holva.
+// CHNNLDEF.H costs what a row of its own writer would, where a row of more pieces, the member
+// and the return type as texts of their own, measured dearer.
 template <const HubDescription& kHub>
 struct ServerRow {
   static constexpr std::string_view kHead = kHub.returnsVoid ? "virtual void " : "virtual %s ";

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "broadcast_gen/broadcast_writers.h"
-#include "messages/throw_on_fatal.h"
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
 #include "register_gen/register_writers.h"
 #include "roster_gen/roster_writers.h"
 #include "testing/test_files.h"
+#include "testing/throw_on_fatal.h"
 
 using namespace std::string_literals;
 

@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "messages/throw_on_fatal.h"
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
 #include "testing/test_files.h"
+#include "testing/throw_on_fatal.h"
 #include "tests/program_runner.h"
 #include "tests/programs.h"
 

@@ -1,11 +1,13 @@
-# Fails where a room links a room that stands after it in the order of the rooms, or includes
-# a header of a room it does not link: a line
+# Fails where a room's targets link a room that stands after it in the order of the rooms, or a
+# file includes a header of a room its targets do not link: a line
 #   #include "ROOM/FILE"
 # in a source or header of a room, where ROOM is a room of the project that none of the
-# room's targets links, directly or through others.
+# room's targets links, directly or through others. A test's file (*_test.cc) stands above the
+# product: it may include what the room's tests link, the tests' helpers among them.
 # usage: cmake -DROOT=<source folder> -DLISTING=<file> -P check.cmake
 # LISTING has one line a room, "ROOM ALLOWED...": the rooms its targets link, itself included;
-# and a line "ORDER ROOM...", the rooms in their order.
+# one "TESTS ROOM ALLOWED..." a room with tests, the rooms they link; and a line
+# "ORDER ROOM...", the rooms in their order.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${LISTING}" lines)
 set(rooms)
@@ -15,6 +17,11 @@ foreach(line IN LISTS lines)
   list(POP_FRONT fields room)
   if(room STREQUAL "ORDER")
     set(order ${fields})
+    continue()
+  endif()
+  if(room STREQUAL "TESTS")
+    list(POP_FRONT fields room)
+    set(tests_${room} ${fields})
     continue()
   endif()
   list(APPEND rooms ${room})
@@ -39,10 +46,14 @@ foreach(room IN LISTS rooms)
   file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${room}/*.h" "${ROOT}/${room}/*.cc")
   foreach(file IN LISTS files)
     file(STRINGS "${ROOT}/${file}" includes REGEX "^#include \"[A-Za-z_]+/")
+    set(allowed ${allowed_${room}})
+    if(file MATCHES "_test\\.cc$")
+      list(APPEND allowed ${tests_${room}})
+    endif()
     foreach(include IN LISTS includes)
       string(REGEX REPLACE "^#include \"([A-Za-z_]+)/([^\"]*)\".*" "\\1" other "${include}")
       string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${include}")
-      if(other IN_LIST rooms AND NOT other IN_LIST allowed_${room})
+      if(other IN_LIST rooms AND NOT other IN_LIST allowed)
         message(NOTICE "${file} includes ${header}, of a room that ${room}/ does not link")
         math(EXPR climbs "${climbs} + 1")
       endif()

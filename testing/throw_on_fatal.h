@@ -1,5 +1,5 @@
-#ifndef HUBGEN_MESSAGES_THROW_ON_FATAL_H_
-#define HUBGEN_MESSAGES_THROW_ON_FATAL_H_
+#ifndef HUBGEN_TESTING_THROW_ON_FATAL_H_
+#define HUBGEN_TESTING_THROW_ON_FATAL_H_
 
 // For tests and fuzzers that see a fatal line in-process instead of the end of the process.
 
@@ -35,4 +35,4 @@ class ThrowOnFatal {
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_MESSAGES_THROW_ON_FATAL_H_
+#endif  // HUBGEN_TESTING_THROW_ON_FATAL_H_
