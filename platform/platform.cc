@@ -191,10 +191,11 @@ void StartRun() {
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
   // A signal that ends the run removes the output file being written first, and then ends it
-  // as the signal would have: one that the run was started to ignore stays ignored.
+  // as the signal would have. One that the run was started to ignore stays ignored, and one
+  // that a handler of the process's own already takes (a fuzzer's alarm, say) stays its.
   for (int signal : kEndingSignals) {
     struct sigaction action = {};
-    if (::sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) continue;
+    if (::sigaction(signal, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) continue;
     action = {};
     action.sa_handler = RemoveAndEnd;
     action.sa_flags = SA_RESETHAND;

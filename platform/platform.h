@@ -16,7 +16,9 @@ namespace hubgen::platform {
 //   that no file the run opens later takes its number and receives the console lines;
 // - the console is in the platform's text mode (on Windows each "\n" ends a line as CR LF);
 // - a write past a file-size limit, or to a pipe whose reader has gone, fails like any write
-//   instead of a signal ending the run without a word.
+//   instead of a signal ending the run without a word;
+// - a signal that ends the run removes the output file being written (RemoveOnSignal), where
+//   the signal has its default action: one ignored or handled already stays so.
 void StartRun();
 
 // The program's arguments as UTF-8 texts, the first the program's own name, in `*count` and the
