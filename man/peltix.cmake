@@ -88,9 +88,9 @@ signs and parentheses around it) that gives it another value where
 has 32 bits, as on Windows, than where it has 64, worked out as C++ does; a negative default
 for
 .B "unsigned long"
-whose magnitude fits in 32 bits, as
+whose magnitude is at most 2^31, as
 .BR -1 ,
-is taken as meant.
+is taken as meant (MinGW-w64's g++ warns of an overflow past it).
 .TP
 .B "A default's = can't follow *, & or > directly"
 a default's

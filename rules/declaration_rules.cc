@@ -244,7 +244,8 @@ std::optional<IntegerLiteral> ReadIntegerLiteral(std::string_view text) {
   } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
     base = 2;
     i = 2;
-  } else if (text.size() > 1 && text[0] == '0' && IsDigit(text[1])) {
+  } else if (text.size() > 1 && text[0] == '0' && (IsDigit(text[1]) || text[1] == '\'')) {
+    // Octal, a digit separator after its leading 0 included: 0'17 is 15.
     base = 8;
   }
   literal.decimal = base == 10;
@@ -330,12 +331,17 @@ std::optional<std::int64_t> Received(const IntegerLiteral& literal, int negation
   return std::nullopt;
 }
 
+// The largest magnitude of a negative default for an unsigned long that is taken as meant, the
+// largest values: MinGW-w64's g++ warns of an overflow (-Woverflow) above it, as measured, and
+// g++ and clang take it quietly.
+constexpr std::uint64_t kAllBitsMagnitude = std::uint64_t{1} << 31;
+
 // Whether `text`, the default value of a long or, where `isUnsigned`, an unsigned long, is an
 // integer literal, with any number of '+', '-' and parentheses around it, that gives the
 // parameter another value where long has 32 bits (Windows) than where it has 64 (Linux), or
-// that no compiler takes. A negative value for an unsigned long whose magnitude fits in 32 bits
-// is taken as written: it means the largest values, as users mean it. A default that is no
-// such literal is the user's own.
+// that no compiler takes. A negative value for an unsigned long whose magnitude is at most
+// kAllBitsMagnitude is taken as written: it means the largest values, as users mean it. A
+// default that is no such literal is the user's own.
 bool IsWideLongDefault(std::string_view text, bool isUnsigned) {
   int negations = 0, open = 0;
   char previous = '\0';
@@ -363,7 +369,7 @@ bool IsWideLongDefault(std::string_view text, bool isUnsigned) {
   std::optional<std::int64_t> linux64 = Received(*literal, negations, isUnsigned, 64);
   std::optional<std::int64_t> windows32 = Received(*literal, negations, isUnsigned, 32);
   if (!linux64 || !windows32) return true;
-  if (isUnsigned && negations % 2 != 0 && literal->value <= 0xFFFFFFFFu) return false;
+  if (isUnsigned && negations % 2 != 0 && literal->value <= kAllBitsMagnitude) return false;
   return *linux64 != *windows32;
 }
 

@@ -658,8 +658,12 @@ TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
       {"void f(unsigned long n = 4294967296);", Refused("(1:37) " + kWide)},
       {"void f(unsigned long n = 0xFFFFFFFF);", ""},
       {"void f(unsigned long n = 0x100000000);", Refused("(1:38) " + kWide)},
-      {"void f(unsigned long n = -4294967295);", ""},
-      {"void f(unsigned long n = -4294967296);", Refused("(1:38) " + kWide)},
+      {"void f(unsigned long n = -2147483648);", ""},
+      {"void f(unsigned long n = -2147483649);", Refused("(1:38) " + kWide)},
+      {"void f(unsigned long n = -4294967295);", Refused("(1:38) " + kWide)},
+      // An octal literal with a digit separator after its leading 0: 2147483647 and one more.
+      {"void f(long n = 0'17777777777);", ""},
+      {"void f(long n = 0'20000000000);", Refused("(1:31) " + kWide)},
       // Not such a literal: a decrement, a name, an expression.
       {"void f(long n = --3000000000);", ""},
       {"void f(long n = 3000000000 + k);", ""},
