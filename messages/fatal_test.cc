@@ -52,35 +52,50 @@ void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 namespace hubgen {
 namespace {
 
+// Each entry point, one a row, with the line it gives.
+struct Shape {
+  void (*call)();
+  const char* line;
+};
+
 TEST(FatalTest, EveryShapeComesOutWithoutAllocating) {
-  EXPECT_EQ(LineOf([] { ExecutionError(message::kOutOfMemory); }),
-            "*** Execution error: Dynamic memory capacity exceeded. ***\n");
-  EXPECT_EQ(LineOf([] { ExecutionError(message::kTooManyChannels); }),
-            "*** Execution error: Maximum number of channels exceeded. ***\n");
-  EXPECT_EQ(LineOf([] { FileError(message::kCantOpenFile, "my channels.spec"); }),
-            "*** Execution error: Can't open file my channels.spec. ***\n");
-  EXPECT_EQ(LineOf([] { FileError(message::kCantReadFile, "specs"); }),
-            "*** Execution error: Can't read file specs. ***\n");
-  EXPECT_EQ(LineOf([] {
-              ExecutionErrorAt({40591, 2}, message::kSpecTooLong);
-            }),
-            "*** Execution error: (40591:2) Channel spec too long. ***\n");
-  EXPECT_EQ(LineOf([] {
-              ExecutionErrorAt({201, 990}, message::kTooManyArguments);
-            }),
-            "*** Execution error: (201:990)  Too many arguments.***\n");
-  EXPECT_EQ(LineOf([] {
-              SyntaxErrorAt({3, 7}, message::kExpectedSemicolon);
-            }),
-            "*** Syntax error: (3:7) Expected ;. ***\n");
-  EXPECT_EQ(LineOf([] {
-              SyntaxErrorAt({2, 15}, message::kInvalidArgument);
-            }),
-            "*** Syntax error: (2:15) Invalid argument name.. ***\n");
-  EXPECT_EQ(LineOf([] { OutputFileError(message::kUnableToOpen, "ROSTER.H"); }),
-            "*** Execution error: Unable to open ROSTER.H.\n");
-  EXPECT_EQ(LineOf([] { OutputFileError(message::kUnableToWrite, "APP.CPP"); }),
-            "*** Execution error: Unable to write APP.CPP.\n");
+  const Shape kShapes[] = {
+      {[] { ExecutionError(message::kOutOfMemory); },
+       "*** Execution error: Dynamic memory capacity exceeded. ***\n"},
+      {[] { ExecutionError(message::kTooManyChannels); },
+       "*** Execution error: Maximum number of channels exceeded. ***\n"},
+      {[] { FileError(message::kCantOpenFile, "my channels.spec"); },
+       "*** Execution error: Can't open file my channels.spec. ***\n"},
+      {[] { FileError(message::kCantReadFile, "specs"); },
+       "*** Execution error: Can't read file specs. ***\n"},
+      {[] {
+         ExecutionErrorAt({40591, 2}, message::kSpecTooLong);
+       },
+       "*** Execution error: (40591:2) Channel spec too long. ***\n"},
+      {[] {
+         ExecutionErrorAt({201, 990}, message::kTooManyArguments);
+       },
+       "*** Execution error: (201:990)  Too many arguments.***\n"},
+      {[] {
+         SyntaxErrorAt({3, 7}, message::kExpectedSemicolon);
+       },
+       "*** Syntax error: (3:7) Expected ;. ***\n"},
+      {[] {
+         SyntaxErrorAt({2, 15}, message::kInvalidArgument);
+       },
+       "*** Syntax error: (2:15) Invalid argument name.. ***\n"},
+      {[] {
+         NameErrorAt({12, 40}, "Probe", message::kDeclaredTwice);
+       },
+       "*** Syntax error: (12:40) Probe is declared twice. ***\n"},
+      {[] { OutputFileError(message::kUnableToOpen, "ROSTER.H"); },
+       "*** Execution error: Unable to open ROSTER.H.\n"},
+      {[] { OutputFileError(message::kUnableToWrite, "APP.CPP"); },
+       "*** Execution error: Unable to write APP.CPP.\n"},
+      {[] { UsageError("Usage: DUNMAK <channel spec file name>\n"); },
+       "Usage: DUNMAK <channel spec file name>\n"},
+  };
+  for (const Shape& shape : kShapes) EXPECT_EQ(LineOf(shape.call), shape.line);
 }
 
 TEST(FatalTest, TextsAreNeverFormats) {

@@ -58,15 +58,18 @@ RuleCase Every(const std::string& input, const std::string& line) {
   return {input, line, line, line};
 }
 
+// Each program reads the case, and must end with the case's line.
+void ExpectEachProgram(const RuleCase& c) {
+  SCOPED_TRACE(c.input);
+  EXPECT_EQ(ReadWith(register_gen::kHub, c.input), c.dunmak);
+  EXPECT_EQ(ReadWith(roster_gen::kHub, c.input), c.peltix);
+  EXPECT_EQ(ReadWith(broadcast_gen::kHub, c.input), c.holva);
+}
+
 // Each program reads each case, and must end with the case's line.
 template <std::size_t N>
 void ExpectEachProgram(const RuleCase (&cases)[N]) {
-  for (const RuleCase& c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_EQ(ReadWith(register_gen::kHub, c.input), c.dunmak);
-    EXPECT_EQ(ReadWith(roster_gen::kHub, c.input), c.peltix);
-    EXPECT_EQ(ReadWith(broadcast_gen::kHub, c.input), c.holva);
-  }
+  for (const RuleCase& c : cases) ExpectEachProgram(c);
 }
 
 const std::string kRefReturn = "A register channel can't return a reference";
@@ -365,9 +368,7 @@ TEST(DeclarationRulesTest, EveryInvisibleSpaceIsRefused) {
     SCOPED_TRACE(input);
     // The ';' stands after the character's bytes and the 7 of "int b);".
     std::string at = "(1:" + std::to_string(13 + std::strlen(space) + 7) + ") ";
-    EXPECT_EQ(ReadWith(register_gen::kHub, input), Refused(at + kSpace));
-    EXPECT_EQ(ReadWith(roster_gen::kHub, input), Refused(at + kSpace));
-    EXPECT_EQ(ReadWith(broadcast_gen::kHub, input), Refused(at + kSpace));
+    ExpectEachProgram(Every(input, Refused(at + kSpace)));
   }
 }
 
@@ -394,8 +395,7 @@ TEST(DeclarationRulesTest, AByteOrderMarkIsTextButAtTheStart) {
     text += head + std::string(at - text.size() - head.size(), ' ') + kMark + tail;
     std::string line = Refused("(" + std::to_string(lines + 1) + ":" + std::to_string(column) +
                                ") " + kSpace);
-    EXPECT_EQ(ReadWith(register_gen::kHub, text), line);
-    EXPECT_EQ(ReadWith(roster_gen::kHub, text), line);
+    ExpectEachProgram(Every(text, line));
   }
 }
 
@@ -447,17 +447,13 @@ TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
   for (const auto& c : kRefused) {
     SCOPED_TRACE(c.first);
     std::string line = Refused(c.second + " is a reserved name");
-    EXPECT_EQ(ReadWith(register_gen::kHub, c.first), line);
-    EXPECT_EQ(ReadWith(roster_gen::kHub, c.first), line);
-    EXPECT_EQ(ReadWith(broadcast_gen::kHub, c.first), line);
+    ExpectEachProgram(Every(c.first, line));
   }
   // A function-like macro needs a '(', and names that differ in case are other names.
   for (const char* accepted :
        {"Exit(); Time(); Index(); reader();", "f(int time, int exit, int assert, int Stdin);"}) {
     SCOPED_TRACE(accepted);
-    EXPECT_EQ(ReadWith(register_gen::kHub, accepted), "");
-    EXPECT_EQ(ReadWith(roster_gen::kHub, accepted), "");
-    EXPECT_EQ(ReadWith(broadcast_gen::kHub, accepted), "");
+    ExpectEachProgram(Every(accepted, ""));
   }
 }
 

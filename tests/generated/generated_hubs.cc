@@ -121,7 +121,7 @@ struct ReturnType {
 };
 
 // clang-format off
-const ReturnType kReturnTypes[] = {
+constexpr ReturnType kReturnTypes[] = {
     {"", "void", "", false},
     {"void ", "void", "", false},
     {"int ", "int", "1001", false},
@@ -138,6 +138,17 @@ const ReturnType kReturnTypes[] = {
     {"double & ", "double&", "g_double", true},
 };
 // clang-format on
+
+// The references stand last in kReturnTypes, from this index on: the register hub takes the
+// types before it.
+constexpr int kFirstReference = static_cast<int>(std::size(kReturnTypes)) - 2;
+constexpr bool ReferencesStandLast() {
+  for (int i = 0; i < static_cast<int>(std::size(kReturnTypes)); ++i) {
+    if (kReturnTypes[i].reference != (i >= kFirstReference)) return false;
+  }
+  return true;
+}
+static_assert(ReferencesStandLast(), "the register hub draws the return types before references");
 
 const char* const kWords[] = {"Open",  "Read", "Tick", "Level", "Mix",  "Send", "Rename",
                               "Close", "Get",  "Put",  "Reset", "Scan", "Load", "Trade"};
@@ -252,7 +263,7 @@ class SpecWriter {
     Channel c;
     c.name = kWords[Pick(std::size(kWords))] + std::to_string(k);
     int returns = static_cast<int>(std::size(kReturnTypes));
-    if (hub_ == Hub::kRegister) returns -= 2;  // no references
+    if (hub_ == Hub::kRegister) returns = kFirstReference;  // no references
     c.ret = &kReturnTypes[Pick(returns)];
     int count = Chance(4) ? 0 : 1 + Pick(Chance(6) ? 20 : 4);
     // peltix passes nothing on: its parameters may be types alone, and the last ones may have
