@@ -34,7 +34,9 @@ std::string Lexed(const std::string& text, MarkOffsets* marks = nullptr) {
     out += std::string(t.begin, static_cast<std::size_t>(t.length));
   }
   if (marks != nullptr) {
-    auto offset = [&](const char* at) -> std::ptrdiff_t { return at == nullptr ? -1 : at - text.data(); };
+    auto offset = [&](const char* at) -> std::ptrdiff_t {
+      return at == nullptr ? -1 : at - text.data();
+    };
     const ListMarks& m = tokens->marks;
     *marks = {offset(m.splice), m.spliceBlanks, offset(m.comment), offset(m.trigraph),
               offset(m.bidiControl)};

@@ -355,12 +355,12 @@ TEST(DeclarationRulesTest, ListsHoldOnlyTheSpacesCppReads) {
 // it, and a note names it.
 TEST(DeclarationRulesTest, EveryInvisibleSpaceIsRefused) {
   const std::string kSpace = "A parameter list can't hold a space that C++ does not read as one";
-  const char* const kSpaces[] = {
-      "\xc2\xa0",     "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81", "\xe2\x80\x82",
-      "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87",
-      "\xe2\x80\x88", "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\x8b", "\xe2\x80\xa8",
-      "\xe2\x80\xa9", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe2\x81\xa0", "\xe3\x80\x80",
-      "\xef\xbb\xbf"};
+  const char* const kSpaces[] = {"\xc2\xa0",     "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81",
+                                 "\xe2\x80\x82", "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85",
+                                 "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88", "\xe2\x80\x89",
+                                 "\xe2\x80\x8a", "\xe2\x80\x8b", "\xe2\x80\xa8", "\xe2\x80\xa9",
+                                 "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe2\x81\xa0", "\xe3\x80\x80",
+                                 "\xef\xbb\xbf"};
   // U+00A0, U+1680, U+2000 to U+200B, U+2028, U+2029, U+202F, U+205F, U+2060, U+3000, U+FEFF.
   EXPECT_EQ(std::size(kSpaces), 21u);
   for (const char* space : kSpaces) {
@@ -393,8 +393,8 @@ TEST(DeclarationRulesTest, AByteOrderMarkIsTextButAtTheStart) {
     std::string tail = "int b);";
     std::size_t column = at - text.size() + kMark.size() + tail.size();
     text += head + std::string(at - text.size() - head.size(), ' ') + kMark + tail;
-    std::string line = Refused("(" + std::to_string(lines + 1) + ":" + std::to_string(column) +
-                               ") " + kSpace);
+    std::string line =
+        Refused("(" + std::to_string(lines + 1) + ":" + std::to_string(column) + ") " + kSpace);
     ExpectEachProgram(Every(text, line));
   }
 }

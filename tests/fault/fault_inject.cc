@@ -103,7 +103,8 @@ __attribute__((constructor)) void Setup() {
     }
   }
   if (const char* e = std::getenv("HUBGEN_FAULT_ERRNO")) fail_errno = std::atoi(e);
-  if (const char* seed = std::getenv("HUBGEN_SHORT_WRITES")) short_writes = std::strtoul(seed, nullptr, 10) | 1;
+  if (const char* seed = std::getenv("HUBGEN_SHORT_WRITES"))
+    short_writes = std::strtoul(seed, nullptr, 10) | 1;
   if (const char* path = std::getenv("HUBGEN_FAULT_LOG")) {
     log_fd = real_open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   }
