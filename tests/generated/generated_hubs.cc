@@ -28,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -386,27 +387,32 @@ class SpecWriter {
       case 11: {
         // What a compiler reads otherwise than the plain text shows: a line splice inside a
         // name or a literal, characters that names take or do not, a bidirectional control, a
-        // trigraph.
-        const char* const kLexical[] = {
-            "int ex\\\ntra",
-            "const char *t = \"a\\\nb\"",
-            "int gr\xc3\xb6\xc3\x9f"
-            "e",
-            "int a\xc2\xb7"
-            "b",
-            "int a\xe2\x80\x8e"
-            "b",
-            "int \xc2\xb7x",
-            "int a\xf0\x9f\x98\x80",
-            "const char *t = \"a\xe2\x80\xae"
-            "b\"",
-            "const char *t = \"what?\?!\"",
-            "const char *t = \"a??b\"",
-            "auto extra",
-            "this Point &self",
-            "int autonomy",
+        // trigraph, a placeholder type; each with the type the client passes for it.
+        const std::pair<const char*, const char*> kLexical[] = {
+            {"int ex\\\ntra", "int "},
+            {"const char *t = \"a\\\nb\"", "const char *"},
+            {"int gr\xc3\xb6\xc3\x9f"
+             "e",
+             "int "},
+            {"int a\xc2\xb7"
+             "b",
+             "int "},
+            {"int a\xe2\x80\x8e"
+             "b",
+             "int "},
+            {"int \xc2\xb7x", "int "},
+            {"int a\xf0\x9f\x98\x80", "int "},
+            {"const char *t = \"a\xe2\x80\xae"
+             "b\"",
+             "const char *"},
+            {"const char *t = \"what?\?!\"", "const char *"},
+            {"const char *t = \"a??b\"", "const char *"},
+            {"auto extra", "int "},
+            {"this Point &self", "int "},
+            {"int autonomy", "int "},
         };
-        extra.spelled = kLexical[Pick(std::size(kLexical))];
+        const auto& drawn = kLexical[Pick(std::size(kLexical))];
+        extra = {TypeNamed(drawn.second), drawn.first};
         break;
       }
       default:
