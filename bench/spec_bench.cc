@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "driver/run_program.h"
 #include "fixtures/all_profiles.h"
 #include "fixtures/largest_spec.h"
 #include "reader/channel_table.h"
@@ -55,7 +56,7 @@ void BM_Writers(benchmark::State& state, const ProgramProfile* profile) {
   if (mkdtemp(directory) == nullptr || chdir(directory) != 0) std::abort();
   std::int64_t written = 0;
   for (auto _ : state) {
-    for (const OutputFile& file : profile->files) file.write(table);
+    WriteFiles(*profile, table);
   }
   for (const OutputFile& file : profile->files) {
     written += FileSize(file.name);

@@ -6,6 +6,7 @@
 namespace hubgen {
 
 struct ChannelTable;
+class OutputText;
 
 namespace broadcast_gen {
 
@@ -29,14 +30,14 @@ inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";
 inline constexpr char kHubHeaderFile[] = "BRDCASTR.H";
 inline constexpr char kAppSampleFile[] = "APP.CPP";
 
-// Each writes one file of the broadcast hub; fatal when it cannot be opened or written.
+// Each writes the text of one file of the broadcast hub, which the driver opens, writes and closes.
 
 // "BRDCASTR.CPP": Connect, Disconnect and Broadcast<Name> of `Broadcaster`, and `oBroadcaster`.
-void WriteHubSource(const ChannelTable& table);
+void WriteHubSource(const ChannelTable& table, OutputText& out);
 // "BRDCASTR.H": the class `Broadcaster`, one `Channel` list per channel.
-void WriteHubHeader(const ChannelTable& table);
+void WriteHubHeader(const ChannelTable& table, OutputText& out);
 // "APP.CPP": producer calls and consumer skeletons to cut and paste.
-void WriteAppSample(const ChannelTable& table);
+void WriteAppSample(const ChannelTable& table, OutputText& out);
 
 }  // namespace broadcast_gen
 }  // namespace hubgen

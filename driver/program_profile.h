@@ -7,11 +7,13 @@
 namespace hubgen {
 
 struct ChannelTable;
+class OutputText;
 
-// Writes one output file from the filled table.
-using Writer = void (*)(const ChannelTable& table);
+// Writes the text of one output file from the filled table; the driver opens, writes and closes
+// the file.
+using Writer = void (*)(const ChannelTable& table, OutputText& out);
 
-// One output file: its name, for tests and tools (the writer opens it), and its writer.
+// One output file: its name, which the driver opens, and its writer.
 struct OutputFile {
   const char* name;
   Writer write;

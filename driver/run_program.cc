@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "messages/fatal.h"
+#include "output/output_file.h"
 #include "platform/platform.h"
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr char kCopyrightNotice[] = "Copyright (C) The hubgen authors. MIT licence.";
 
 }  // namespace
+
+void WriteFiles(const ProgramProfile& profile, const ChannelTable& table) {
+  for (const OutputFile& file : profile.files) {
+    WriteOutputFile(file.name, [&](OutputText& out) { file.write(table, out); });
+  }
+}
 
 void ReadChannels(const ProgramProfile& profile, SpecReader* reader, ChannelTable* table) {
   DeclarationChecker checker(*profile.hub);
@@ -44,7 +51,7 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   ChannelTable table;
   ReadChannels(profile, &reader, &table);
 
-  for (const OutputFile& file : profile.files) file.write(table);
+  WriteFiles(profile, table);
   std::fputs(profile.completionText, stdout);
   return 0;
 }

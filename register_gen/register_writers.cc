@@ -11,82 +11,76 @@ namespace register_gen {
 
 bool IsVoidChannel(const char* returnType) { return std::strcmp(returnType, "void") == 0; }
 
-void WriteHubSource(const ChannelTable& table) {
-  WriteOutputFile(kHubSourceFile, [&](OutputText& out) {
-    out.Put("//  Module: REGISTER.CPP\n\n");
-    out.Put("#include <stdio.h>\n");
-    out.Row("#include \"%s\"\n"_row, kHubHeaderFile);
-    out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-    out.Put("    Register oRegister;\n\n");
-    for (int i = 0; i < table.count; ++i) {
-      const ChannelRecord& r = table.records[i];
-      const char* n = r.name;
-      out.Row("int Register::Connect (%s *op) {\n"_row, n);
-      out.Row("    if (op%sChannel == NULL) {\n"_row, n);
-      out.Row("        op%sChannel = op;\n"_row, n);
-      out.Put("        return 1;\n");
-      out.Put("    } else {\n");
-      out.Put("        return 0;\n");
-      out.Put("    }\n");
-      out.Put("}\n");
-      out.Row("int Register::Disconnect (%s *op) {\n"_row, n);
-      out.Row("    if (op%sChannel == op) {\n"_row, n);
-      out.Row("        op%sChannel = NULL;\n"_row, n);
-      out.Put("        return 1;\n");
-      out.Put("    } else {\n");
-      out.Put("        return 0;\n");
-      out.Put("    }\n");
-      out.Put("}\n");
-      out.Row("%s Register::Execute%s %s {\n"_row, r.returnType, n, r.parameterText);
-      out.Row("    if (op%sChannel == NULL)\n"_row, n);
-      if (IsVoidChannel(r.returnType)) {
-        out.Put("        return;\n");
-        out.Row("    ((%s *)op%sChannel)->Serve%s%s;\n"_row, n, n, n, r.callArguments);
-      } else {
-        out.Row("        return (%s)%s;\n\n"_row, r.returnType, r.defaultReturn);
-        out.Row("    return ((%s *)op%sChannel)->Serve%s%s;\n"_row, n, n, n, r.callArguments);
-      }
-      out.Put("}\n");
+void WriteHubSource(const ChannelTable& table, OutputText& out) {
+  out.Put("//  Module: REGISTER.CPP\n\n");
+  out.Put("#include <stdio.h>\n");
+  out.Row("#include \"%s\"\n"_row, kHubHeaderFile);
+  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("    Register oRegister;\n\n");
+  for (int i = 0; i < table.count; ++i) {
+    const ChannelRecord& r = table.records[i];
+    const char* n = r.name;
+    out.Row("int Register::Connect (%s *op) {\n"_row, n);
+    out.Row("    if (op%sChannel == NULL) {\n"_row, n);
+    out.Row("        op%sChannel = op;\n"_row, n);
+    out.Put("        return 1;\n");
+    out.Put("    } else {\n");
+    out.Put("        return 0;\n");
+    out.Put("    }\n");
+    out.Put("}\n");
+    out.Row("int Register::Disconnect (%s *op) {\n"_row, n);
+    out.Row("    if (op%sChannel == op) {\n"_row, n);
+    out.Row("        op%sChannel = NULL;\n"_row, n);
+    out.Put("        return 1;\n");
+    out.Put("    } else {\n");
+    out.Put("        return 0;\n");
+    out.Put("    }\n");
+    out.Put("}\n");
+    out.Row("%s Register::Execute%s %s {\n"_row, r.returnType, n, r.parameterText);
+    out.Row("    if (op%sChannel == NULL)\n"_row, n);
+    if (IsVoidChannel(r.returnType)) {
+      out.Put("        return;\n");
+      out.Row("    ((%s *)op%sChannel)->Serve%s%s;\n"_row, n, n, n, r.callArguments);
+    } else {
+      out.Row("        return (%s)%s;\n\n"_row, r.returnType, r.defaultReturn);
+      out.Row("    return ((%s *)op%sChannel)->Serve%s%s;\n"_row, n, n, n, r.callArguments);
     }
-  });
+    out.Put("}\n");
+  }
 }
 
-void WriteHubHeader(const ChannelTable& table) {
-  WriteOutputFile(kHubHeaderFile, [&](OutputText& out) {
-    out.Put("#ifndef _register_h_\n");
-    out.Put("#define _register_h_\n\n");
-    out.Put("//  Module: REGISTER.H\n\n");
-    out.Put("#include <stddef.h>\n");
-    out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-    out.Put("class Register {\n");
-    for (int i = 0; i < table.count; ++i) {
-      out.Row("    void *op%sChannel;\n"_row, table.records[i].name);
-    }
-    out.Put("public:\n");
-    for (int i = 0; i < table.count; ++i) {
-      const ChannelRecord& r = table.records[i];
-      out.Row("    int Connect (%s *op);\n"_row, r.name);
-      out.Row("    int Disconnect (%s *op);\n"_row, r.name);
-      out.Row("    int ChannelStatus (%s *)\n"_row, r.name);
-      out.Row("    {return op%sChannel!=NULL;}\n"_row, r.name);
-      out.Row("    %s Execute%s %s;\n"_row, r.returnType, r.name, r.parameterText);
-    }
-    out.Put("};\n\n");
-    out.Put("    extern Register    oRegister;\n\n");
-    out.Put("#endif\n");
-  });
+void WriteHubHeader(const ChannelTable& table, OutputText& out) {
+  out.Put("#ifndef _register_h_\n");
+  out.Put("#define _register_h_\n\n");
+  out.Put("//  Module: REGISTER.H\n\n");
+  out.Put("#include <stddef.h>\n");
+  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("class Register {\n");
+  for (int i = 0; i < table.count; ++i) {
+    out.Row("    void *op%sChannel;\n"_row, table.records[i].name);
+  }
+  out.Put("public:\n");
+  for (int i = 0; i < table.count; ++i) {
+    const ChannelRecord& r = table.records[i];
+    out.Row("    int Connect (%s *op);\n"_row, r.name);
+    out.Row("    int Disconnect (%s *op);\n"_row, r.name);
+    out.Row("    int ChannelStatus (%s *)\n"_row, r.name);
+    out.Row("    {return op%sChannel!=NULL;}\n"_row, r.name);
+    out.Row("    %s Execute%s %s;\n"_row, r.returnType, r.name, r.parameterText);
+  }
+  out.Put("};\n\n");
+  out.Put("    extern Register    oRegister;\n\n");
+  out.Put("#endif\n");
 }
 
-void WriteAppSample(const ChannelTable& table) {
-  WriteOutputFile(kAppSampleFile, [&](OutputText& out) {
-    shared_gen::WriteAppPreamble(out, "Client", "Server");
-    for (int i = 0; i < table.count; ++i) {
-      const ChannelRecord& r = table.records[i];
-      out.Row("    oRegister.Execute%s%s;\n"_row, r.name, r.callArguments);
-    }
-    out.Put("\n//  Server methods --\n\n");
-    shared_gen::WriteServerSkeletons(out, table);
-  });
+void WriteAppSample(const ChannelTable& table, OutputText& out) {
+  shared_gen::WriteAppPreamble(out, "Client", "Server");
+  for (int i = 0; i < table.count; ++i) {
+    const ChannelRecord& r = table.records[i];
+    out.Row("    oRegister.Execute%s%s;\n"_row, r.name, r.callArguments);
+  }
+  out.Put("\n//  Server methods --\n\n");
+  shared_gen::WriteServerSkeletons(out, table);
 }
 
 }  // namespace register_gen

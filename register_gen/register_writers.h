@@ -6,6 +6,7 @@
 namespace hubgen {
 
 struct ChannelTable;
+class OutputText;
 
 namespace register_gen {
 
@@ -22,14 +23,14 @@ inline constexpr char kHubSourceFile[] = "REGISTER.CPP";
 inline constexpr char kHubHeaderFile[] = "REGISTER.H";
 inline constexpr char kAppSampleFile[] = "APP.CPP";
 
-// Each writes one file of the register hub; fatal when it cannot be opened or written.
+// Each writes the text of one file of the register hub, which the driver opens, writes and closes.
 
 // "REGISTER.CPP": Connect, Disconnect and Execute<Name> of `Register`, and `oRegister`.
-void WriteHubSource(const ChannelTable& table);
+void WriteHubSource(const ChannelTable& table, OutputText& out);
 // "REGISTER.H": the class `Register`, one server pointer per channel.
-void WriteHubHeader(const ChannelTable& table);
+void WriteHubHeader(const ChannelTable& table, OutputText& out);
 // "APP.CPP": client calls and server skeletons to cut and paste.
-void WriteAppSample(const ChannelTable& table);
+void WriteAppSample(const ChannelTable& table, OutputText& out);
 
 // True for a channel that returns nothing: "void", without '*' or '&'; the parser writes a
 // return type in the case of the type keywords, lower case.

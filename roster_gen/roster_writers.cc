@@ -7,67 +7,61 @@
 namespace hubgen {
 namespace roster_gen {
 
-void WriteHubSource(const ChannelTable& table) {
-  WriteOutputFile(kHubSourceFile, [&](OutputText& out) {
-    out.Put("//  Module: ROSTER.CPP\n\n");
-    out.Put("#include <stdio.h>\n");
-    out.Row("#include \"%s\"\n"_row, kHubHeaderFile);
-    out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-    out.Put("    Roster oRoster;\n\n");
-    for (int i = 0; i < table.count; ++i) {
-      const char* n = table.records[i].name;
-      out.Row("int Roster::Connect (%s *op) {\n"_row, n);
-      out.Row("    return o%sChannel.Add(op); }\n"_row, n);
-      out.Row("int Roster::Disconnect (%s *op) {\n"_row, n);
-      out.Row("    return o%sChannel.Delete(op); }\n"_row, n);
-      out.Row("void *Roster::First (%s *) {\n"_row, n);
-      out.Row("    return o%sChannel.First(); }\n"_row, n);
-      out.Row("void *Roster::Next (%s *) {\n"_row, n);
-      out.Row("    return o%sChannel.Next(); }\n"_row, n);
-    }
-  });
+void WriteHubSource(const ChannelTable& table, OutputText& out) {
+  out.Put("//  Module: ROSTER.CPP\n\n");
+  out.Put("#include <stdio.h>\n");
+  out.Row("#include \"%s\"\n"_row, kHubHeaderFile);
+  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("    Roster oRoster;\n\n");
+  for (int i = 0; i < table.count; ++i) {
+    const char* n = table.records[i].name;
+    out.Row("int Roster::Connect (%s *op) {\n"_row, n);
+    out.Row("    return o%sChannel.Add(op); }\n"_row, n);
+    out.Row("int Roster::Disconnect (%s *op) {\n"_row, n);
+    out.Row("    return o%sChannel.Delete(op); }\n"_row, n);
+    out.Row("void *Roster::First (%s *) {\n"_row, n);
+    out.Row("    return o%sChannel.First(); }\n"_row, n);
+    out.Row("void *Roster::Next (%s *) {\n"_row, n);
+    out.Row("    return o%sChannel.Next(); }\n"_row, n);
+  }
 }
 
-void WriteHubHeader(const ChannelTable& table) {
-  WriteOutputFile(kHubHeaderFile, [&](OutputText& out) {
-    out.Put("#ifndef _roster_h_\n");
-    out.Put("#define _roster_h_\n\n");
-    out.Put("//  Module: ROSTER.H\n\n");
-    out.Put("#include \"CHANNEL.H\"\n");
-    out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-    out.Put("class Roster {\n");
-    for (int i = 0; i < table.count; ++i) {
-      out.Row("    Channel o%sChannel;\n"_row, table.records[i].name);
-    }
-    out.Put("public:\n");
-    for (int i = 0; i < table.count; ++i) {
-      const char* n = table.records[i].name;
-      out.Row("    int Connect (%s *op);\n"_row, n);
-      out.Row("    int Disconnect (%s *op);\n"_row, n);
-      out.Row("    int ChannelStatus (%s *)\n"_row, n);
-      out.Row("    {return o%sChannel.Status();}\n"_row, n);
-      out.Row("    void *First (%s *);\n"_row, n);
-      out.Row("    void *Next (%s *);\n"_row, n);
-    }
-    out.Put("};\n\n");
-    out.Put("    extern Roster    oRoster;\n\n");
-    out.Put("#endif\n");
-  });
+void WriteHubHeader(const ChannelTable& table, OutputText& out) {
+  out.Put("#ifndef _roster_h_\n");
+  out.Put("#define _roster_h_\n\n");
+  out.Put("//  Module: ROSTER.H\n\n");
+  out.Put("#include \"CHANNEL.H\"\n");
+  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("class Roster {\n");
+  for (int i = 0; i < table.count; ++i) {
+    out.Row("    Channel o%sChannel;\n"_row, table.records[i].name);
+  }
+  out.Put("public:\n");
+  for (int i = 0; i < table.count; ++i) {
+    const char* n = table.records[i].name;
+    out.Row("    int Connect (%s *op);\n"_row, n);
+    out.Row("    int Disconnect (%s *op);\n"_row, n);
+    out.Row("    int ChannelStatus (%s *)\n"_row, n);
+    out.Row("    {return o%sChannel.Status();}\n"_row, n);
+    out.Row("    void *First (%s *);\n"_row, n);
+    out.Row("    void *Next (%s *);\n"_row, n);
+  }
+  out.Put("};\n\n");
+  out.Put("    extern Roster    oRoster;\n\n");
+  out.Put("#endif\n");
 }
 
-void WriteAppSample(const ChannelTable& table) {
-  WriteOutputFile(kAppSampleFile, [&](OutputText& out) {
-    shared_gen::WriteAppPreamble(out, "Client", "Server");
-    for (int i = 0; i < table.count; ++i) {
-      const ChannelRecord& r = table.records[i];
-      out.Row("    void *op = oRoster.First((%s *)NULL);\n"_row, r.name);
-      out.Row("    ((%s *)op)->Serve%s%s;\n"_row, r.name, r.name, r.callArguments);
-      out.Row("    op = oRoster.Next((%s *)NULL);\n"_row, r.name);
-      out.Row("    ((%s *)op)->Serve%s%s;\n"_row, r.name, r.name, r.callArguments);
-    }
-    out.Put("\n//  Server methods --\n\n");
-    shared_gen::WriteServerSkeletons(out, table);
-  });
+void WriteAppSample(const ChannelTable& table, OutputText& out) {
+  shared_gen::WriteAppPreamble(out, "Client", "Server");
+  for (int i = 0; i < table.count; ++i) {
+    const ChannelRecord& r = table.records[i];
+    out.Row("    void *op = oRoster.First((%s *)NULL);\n"_row, r.name);
+    out.Row("    ((%s *)op)->Serve%s%s;\n"_row, r.name, r.name, r.callArguments);
+    out.Row("    op = oRoster.Next((%s *)NULL);\n"_row, r.name);
+    out.Row("    ((%s *)op)->Serve%s%s;\n"_row, r.name, r.name, r.callArguments);
+  }
+  out.Put("\n//  Server methods --\n\n");
+  shared_gen::WriteServerSkeletons(out, table);
 }
 
 }  // namespace roster_gen

@@ -6,6 +6,7 @@
 namespace hubgen {
 
 struct ChannelTable;
+class OutputText;
 
 namespace roster_gen {
 
@@ -22,15 +23,15 @@ inline constexpr char kHubSourceFile[] = "ROSTER.CPP";
 inline constexpr char kHubHeaderFile[] = "ROSTER.H";
 inline constexpr char kAppSampleFile[] = "APP.CPP";
 
-// Each writes one file of the roster hub; fatal when it cannot be opened or written. The
-// "CHNNLDEF.H" before them is the writer every hub shares (shared_gen/).
+// Each writes the text of one file of the roster hub, which the driver opens, writes and
+// closes. The "CHNNLDEF.H" before them is the writer every hub shares (shared_gen/).
 
 // "ROSTER.CPP": Connect, Disconnect, First and Next of `Roster`, and `oRoster`.
-void WriteHubSource(const ChannelTable& table);
+void WriteHubSource(const ChannelTable& table, OutputText& out);
 // "ROSTER.H": the class `Roster`, one `Channel` list per channel.
-void WriteHubHeader(const ChannelTable& table);
+void WriteHubHeader(const ChannelTable& table, OutputText& out);
 // "APP.CPP": client fragments and server skeletons to cut and paste.
-void WriteAppSample(const ChannelTable& table);
+void WriteAppSample(const ChannelTable& table, OutputText& out);
 
 }  // namespace roster_gen
 }  // namespace hubgen

@@ -44,28 +44,25 @@ struct ServerRow {
   static constexpr auto kFormat = Format(std::make_index_sequence<kSize>());
 };
 
-// Writes "CHNNLDEF.H", which every hub includes: one interface class per channel with the pure
-// virtual of `kHub`, Serve<Name> or Receive<Name>, and its return type. Fatal when the file
-// cannot be opened or written.
+// Writes the text of "CHNNLDEF.H", which every hub includes: one interface class per channel
+// with the pure virtual of `kHub`, Serve<Name> or Receive<Name>, and its return type.
 template <const HubDescription& kHub>
-void WriteChannelDefsOf(const ChannelTable& table) {
-  WriteOutputFile(kChannelDefsFile, [&](OutputText& out) {
-    out.Put("#ifndef _chnnldef_h_\n");
-    out.Put("#define _chnnldef_h_\n\n");
-    out.Put("//  Module: CHNNLDEF.H\n\n");
-    for (int i = 0; i < table.count; ++i) {
-      const ChannelRecord& r = table.records[i];
-      out.Row("class %s {\n"_row, r.name);
-      out.Put("public:\n");
-      if constexpr (kHub.returnsVoid) {
-        out.Row(ServerRow<kHub>::kFormat, r.name, r.parameterText);
-      } else {
-        out.Row(ServerRow<kHub>::kFormat, r.returnType, r.name, r.parameterText);
-      }
-      out.Put("};\n\n");
+void WriteChannelDefsOf(const ChannelTable& table, OutputText& out) {
+  out.Put("#ifndef _chnnldef_h_\n");
+  out.Put("#define _chnnldef_h_\n\n");
+  out.Put("//  Module: CHNNLDEF.H\n\n");
+  for (int i = 0; i < table.count; ++i) {
+    const ChannelRecord& r = table.records[i];
+    out.Row("class %s {\n"_row, r.name);
+    out.Put("public:\n");
+    if constexpr (kHub.returnsVoid) {
+      out.Row(ServerRow<kHub>::kFormat, r.name, r.parameterText);
+    } else {
+      out.Row(ServerRow<kHub>::kFormat, r.returnType, r.name, r.parameterText);
     }
-    out.Put("#endif\n");
-  });
+    out.Put("};\n\n");
+  }
+  out.Put("#endif\n");
 }
 
 // Writes the head of "APP.CPP", which every program writes: its comment, which names the two
