@@ -28,7 +28,6 @@ static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";
 inline constexpr char kHubHeaderFile[] = "BRDCASTR.H";
-inline constexpr char kAppSampleFile[] = "APP.CPP";
 
 // Each writes the text of one file of the broadcast hub, which the driver opens, writes and closes.
 

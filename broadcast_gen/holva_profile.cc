@@ -13,7 +13,7 @@ const ProgramProfile kHolvaProfile = {
     {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefsOf<broadcast_gen::kHub>},
      {broadcast_gen::kHubSourceFile, broadcast_gen::WriteHubSource},
      {broadcast_gen::kHubHeaderFile, broadcast_gen::WriteHubHeader},
-     {broadcast_gen::kAppSampleFile, broadcast_gen::WriteAppSample}},
+     {shared_gen::kAppSampleFile, broadcast_gen::WriteAppSample}},
     &broadcast_gen::kHub,
     "holva",
     "the program takes one argument, the name of a channel specification file; see man holva",

@@ -13,7 +13,7 @@ const ProgramProfile kDunmakProfile = {
     {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefsOf<register_gen::kHub>},
      {register_gen::kHubSourceFile, register_gen::WriteHubSource},
      {register_gen::kHubHeaderFile, register_gen::WriteHubHeader},
-     {register_gen::kAppSampleFile, register_gen::WriteAppSample}},
+     {shared_gen::kAppSampleFile, register_gen::WriteAppSample}},
     &register_gen::kHub,
     "dunmak",
     "the program takes one argument, the name of a channel specification file; see man dunmak",

@@ -21,7 +21,6 @@ static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "REGISTER.CPP";
 inline constexpr char kHubHeaderFile[] = "REGISTER.H";
-inline constexpr char kAppSampleFile[] = "APP.CPP";
 
 // Each writes the text of one file of the register hub, which the driver opens, writes and closes.
 

@@ -13,7 +13,7 @@ const ProgramProfile kPeltixProfile = {
     {{shared_gen::kChannelDefsFile, shared_gen::WriteChannelDefsOf<roster_gen::kHub>},
      {roster_gen::kHubSourceFile, roster_gen::WriteHubSource},
      {roster_gen::kHubHeaderFile, roster_gen::WriteHubHeader},
-     {roster_gen::kAppSampleFile, roster_gen::WriteAppSample}},
+     {shared_gen::kAppSampleFile, roster_gen::WriteAppSample}},
     &roster_gen::kHub,
     "peltix",
     "the program takes one argument, the name of a channel specification file; see man peltix",

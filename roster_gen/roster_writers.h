@@ -21,7 +21,6 @@ static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
 
 inline constexpr char kHubSourceFile[] = "ROSTER.CPP";
 inline constexpr char kHubHeaderFile[] = "ROSTER.H";
-inline constexpr char kAppSampleFile[] = "APP.CPP";
 
 // Each writes the text of one file of the roster hub, which the driver opens, writes and
 // closes. The "CHNNLDEF.H" before them is the writer every hub shares (shared_gen/).
