@@ -4,12 +4,9 @@
 # than for one: the store grows 64 KiB at a time, and the records' texts take about 256 KiB, so
 # at most five blocks more; the reader itself takes no heap storage.
 # usage: memcheck.sh GENERATOR MAKE_LARGEST_SPEC
-set -euo pipefail
-. "$(dirname "$0")/bounds.sh"
+. "$(dirname "$0")/prologue.sh"
 generator=$1 make_spec=$2
 command -v valgrind > /dev/null || { echo "no valgrind here"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$make_spec" largest.spec
 head -c 1000 largest.spec > one.spec  # its first declaration alone

@@ -4,12 +4,9 @@
 # end with status 1 and one message line, or succeed: running out of memory used to abort with
 # status 134 and a message on standard error.
 # usage: out_of_memory.sh GENERATOR MAKE_LARGEST_SPEC
-set -euo pipefail
-. "$(dirname "$0")/bounds.sh"
+. "$(dirname "$0")/prologue.sh"
 generator=$1 make_spec=$2
 command -v prlimit > /dev/null || { echo "no prlimit here"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$make_spec" largest.spec
 

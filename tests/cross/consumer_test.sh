@@ -7,14 +7,10 @@
 # after which the application runs under the emulator. Without either, the configure fails at
 # the hubgen_generate call and says why.
 # usage: consumer_test.sh BUILD_DIR SOURCE_DIR COMPILER SYSROOT EMULATOR...
-set -euo pipefail
-. "$(dirname "$0")/../bounds.sh"
+. "$(dirname "$0")/../prologue.sh"
 build=$1 source=$2 compiler=$3 sysroot=$4
 shift 4
 emulator=("$@")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 export HOME=$work
 arch=$(basename "$compiler")

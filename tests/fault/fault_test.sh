@@ -15,13 +15,10 @@
 # usage: fault_test.sh GENERATOR FAULT_LIBRARY SPEC FILE...
 #   SPEC: a specification, or a program that writes one to the file named by its argument
 #   FILE: the four output files
-set -euo pipefail
-. "$(dirname "$0")/../bounds.sh"
+. "$(dirname "$0")/../prologue.sh"
 generator=$1 library=$2 spec=$3
 shift 3
 files=("$@")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 if [[ $spec == *.spec ]]; then cp "$spec" "$work/input.spec"; else "$spec" "$work/input.spec"; fi
 cd "$work"
 mkdir reference fresh

@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # Using the generators from a CMake build, as a user would.
 # usage: run.sh SCENARIO HUBGEN_BUILD_DIR HUBGEN_SOURCE_DIR
-set -euo pipefail
 # The bounds of the runs: the generators' runs inside the builds through HUBGEN_RUN_SECONDS.
-. "$(dirname "$0")/../bounds.sh"
+. "$(dirname "$0")/../prologue.sh"
 scenario=$1 build=$2 source=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-fail() { echo "FAIL: $*"; exit 1; }
 # Whether the log $work/log holds TEXT, however CMake wrapped its lines.
 log_holds() { tr -s '\n ' ' ' < "$work/log" | grep -qF -- "$1"; }
 # Every program built from generated code runs within bounds of time and output.

@@ -5,13 +5,10 @@
 # With a Linux build's programs in HOST_BIN (a folder, or "-" for none), each example's files and
 # lines are compared with theirs too.
 # usage: crlf_test.sh EMULATOR SOURCE_DIR HOST_BIN GENERATOR=EXE:EXAMPLE...
-set -euo pipefail
-. "$(dirname "$0")/../bounds.sh"
+. "$(dirname "$0")/../prologue.sh"
 emulator=$1 source=$2 host_bin=$3
 shift 3
 first_program=${1%%:*}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 crlf() { sed 's/$/\r/' "$1"; }
