@@ -64,7 +64,7 @@ struct ParameterFacts {
   // A character outside ASCII stands in it.
   bool holdsNonAscii;
   // So does a character that only a compiler's reading reads right: a quote, '/', '?', '\\',
-  // '@' or '`' (IsLexical), or one outside ASCII. Only then does `tokens` hold the list's
+  // '@' or '`' (kLexical), or one outside ASCII. Only then does `tokens` hold the list's
   // tokens: without them, a list holds names, numbers and punctuators alone, and nothing that
   // the checks of its tokens look for.
   bool lexed;

@@ -154,7 +154,7 @@ struct ListBytes {
 };
 
 // Scans the characters from `p` to `end`, and `text`, the same characters ended by a NUL (or cut
-// short by one they hold), for IsLexical's.
+// short by one they hold), for kLexical's.
 inline ListBytes ScanListBytes(const char* p, const char* end, const char* text) {
   ListBytes bytes;
   // The C library's search of a set, which takes sixteen characters a step where the machine

@@ -51,7 +51,7 @@ class LogicalText {
     }
     for (const char* c = p; c < end;) {
       if (const char* after = *c == '\\' ? SpliceAt(c, end) : nullptr) {
-        splices_[spliceCount_++] = {size_, c, !IsLineEnd(c[1])};
+        splices_[spliceCount_++] = {c, !IsLineEnd(c[1])};
         c = after;
         continue;
       }
@@ -73,10 +73,8 @@ class LogicalText {
     return SourceOf(last - 1) + 1;
   }
 
-  // A splice: where it was joined (the index of the character after it), its backslash, and
-  // whether blanks stand before its line end.
+  // A splice: its backslash, and whether blanks stand before its line end.
   struct Splice {
-    int at;
     const char* backslash;
     bool blanks;
   };

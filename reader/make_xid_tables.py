@@ -18,35 +18,27 @@ import sys
 MAX_AGE = (14, 0)
 
 
-def ranges_of(path, wanted):
-    """The ranges of the property `wanted` in a file of the UCD's "FIRST..LAST ; VALUE" form."""
-    found = []
+def entries(path):
+    """Each line of a file of the UCD's "FIRST..LAST ; VALUE" form, as (first, last, value)."""
     with open(path, encoding="utf-8") as lines:
         for line in lines:
             line = line.split("#", 1)[0].strip()
             if not line:
                 continue
             span, value = (part.strip() for part in line.split(";")[:2])
-            if value != wanted:
-                continue
             first, _, last = span.partition("..")
-            found.append((int(first, 16), int(last or first, 16)))
-    return found
+            yield int(first, 16), int(last or first, 16), value
+
+
+def ranges_of(path, wanted):
+    """The ranges of the property `wanted`."""
+    return [(first, last) for first, last, value in entries(path) if value == wanted]
 
 
 def ages(path):
     """Each range of the DerivedAge file with the version that assigned it."""
-    found = []
-    with open(path, encoding="utf-8") as lines:
-        for line in lines:
-            line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            span, value = (part.strip() for part in line.split(";")[:2])
-            first, _, last = span.partition("..")
-            major, minor = value.split(".")
-            found.append((int(first, 16), int(last or first, 16), (int(major), int(minor))))
-    return found
+    return [(first, last, tuple(int(n) for n in value.split(".")))
+            for first, last, value in entries(path)]
 
 
 def as_set(spans):
