@@ -78,19 +78,31 @@ two parameters declare the same name.
 a parameter with a default value comes before one without.
 .TP
 .B "A long default value must fit in 32 bits"
+.TQ
+.B "A wchar_t default value must fit in 16 bits"
+.TQ
+.B "A default value must be the same on every platform"
 a parameter of type
-.B long
+.BR long ", " "unsigned long"
 or
-.B "unsigned long"
-has a default written as an integer literal (any base, digit separators, any suffix, and any
-signs and parentheses around it) that gives it another value where
-.B long
-has 32 bits, as on Windows, than where it has 64, worked out as C++ does; a negative default
-for
+.B wchar_t
+has a default that gives it another value on Windows (a 32-bit
+.BR long ,
+a 16-bit unsigned
+.BR wchar_t )
+than on Linux, or on one Linux processor than on another (the sign of
+.B char
+and
+.BR wchar_t ),
+or that overflows, shifts out of range, divides by zero or lies outside its type's range on
+one of them. The default is worked out as C++ does on each: literals of every form, casts to
+the arithmetic types, the unary, binary and conditional operators, with the standard's
+promotions and conversions. A negative default for
 .B "unsigned long"
 whose magnitude is at most 2^31, as
 .BR -1 ,
-is taken as meant (MinGW-w64's g++ warns of an overflow past it).
+is taken as meant (MinGW-w64's g++ warns of an overflow past it). A default that names a
+macro, a constant or a function is left alone.
 .TP
 .B "A default's = can't follow *, & or > directly"
 a default's

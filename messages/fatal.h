@@ -83,6 +83,8 @@ inline constexpr char kVoidReference[] = "void& is not a return type";
 inline constexpr char kDefaultArgument[] = "Default argument values can't be passed on";
 inline constexpr char kDefaultsMustComeLast[] = "Default argument values must come last";
 inline constexpr char kWideLongDefault[] = "A long default value must fit in 32 bits";
+inline constexpr char kWideCharDefault[] = "A wchar_t default value must fit in 16 bits";
+inline constexpr char kPlatformDefault[] = "A default value must be the same on every platform";
 inline constexpr char kDefaultJoinsOperator[] = "A default's = can't follow *, & or > directly";
 inline constexpr char kNulInParameters[] = "A parameter list can't hold a NUL character";
 inline constexpr char kUnbalancedParentheses[] = "Parentheses in a parameter list must balance";

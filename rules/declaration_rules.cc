@@ -13,6 +13,7 @@
 #include "reader/char_class.h"
 #include "reader/limits.h"
 #include "reader/list_lexer.h"
+#include "rules/default_value.h"
 #include "rules/reserved_words.h"
 
 namespace hubgen {
@@ -186,191 +187,6 @@ bool IsUnreturnable(std::string_view digits, std::string_view returnType) {
   std::from_chars(digits.data(), digits.data() + digits.size(), value);
   while (value != 0 && (value & 1) == 0) value >>= 1;
   return bits < 64 && value >> bits != 0;
-}
-
-// Where `type`, the words before a parameter's name, is `long` or `unsigned long` as C++ may
-// spell it (the words long, int, signed, unsigned, const and volatile alone, with exactly one
-// long, and at most one '&' after them), whether it is unsigned; nullopt for any other type.
-std::optional<bool> LongType(std::string_view type) {
-  int longs = 0;
-  bool isUnsigned = false;
-  bool reference = false;
-  for (std::size_t i = 0; i < type.size();) {
-    if (IsSourceBlank(type[i])) {
-      ++i;
-    } else if (type[i] == '&') {
-      if (reference) return std::nullopt;
-      reference = true;
-      ++i;
-    } else {
-      std::size_t end = i;
-      while (end < type.size() && IsIdentifierChar(type[end])) ++end;
-      std::string_view word = type.substr(i, end - i);
-      if (reference || word.empty()) return std::nullopt;
-      if (word == "long") {
-        ++longs;
-      } else if (word == "unsigned") {
-        isUnsigned = true;
-      } else if (word != "int" && word != "signed" && word != "const" && word != "volatile") {
-        return std::nullopt;
-      }
-      i = end;
-    }
-  }
-  if (longs != 1) return std::nullopt;
-  return isUnsigned;
-}
-
-// An integer literal as C++ reads it: its value, whether it is decimal, and what its suffix
-// asks of its type.
-struct IntegerLiteral {
-  std::uint64_t value;
-  bool decimal;
-  bool unsignedSuffix;  // u
-  int longs;            // 0, 1 for l, 2 for ll
-  bool tooLarge;        // past what 64 bits hold: no compiler takes it
-};
-
-// Reads `text` as an integer literal: decimal, octal, hex or binary digits, with ' between two
-// digits, and a suffix of u, l or ll (both l of one case), u before or after the l. Nullopt for
-// anything else.
-std::optional<IntegerLiteral> ReadIntegerLiteral(std::string_view text) {
-  IntegerLiteral literal{0, true, false, 0, false};
-  std::size_t i = 0;
-  unsigned base = 10;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    i = 2;
-  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
-    base = 2;
-    i = 2;
-  } else if (text.size() > 1 && text[0] == '0' && (IsDigit(text[1]) || text[1] == '\'')) {
-    // Octal, a digit separator after its leading 0 included: 0'17 is 15.
-    base = 8;
-  }
-  literal.decimal = base == 10;
-  std::size_t digits = 0;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\'' && digits > 0 && i + 1 < text.size() && text[i + 1] != '\'') continue;
-    unsigned digit = IsDigit(c)               ? static_cast<unsigned>(c - '0')
-                     : (c >= 'a' && c <= 'f') ? static_cast<unsigned>(c - 'a' + 10)
-                     : (c >= 'A' && c <= 'F') ? static_cast<unsigned>(c - 'A' + 10)
-                                              : 99;
-    if (digit >= base) break;
-    literal.tooLarge = literal.tooLarge || literal.value > (UINT64_MAX - digit) / base;
-    literal.value = literal.value * base + digit;
-    ++digits;
-  }
-  if (digits == 0 || text[i - 1] == '\'') return std::nullopt;
-  std::string_view suffix = text.substr(i);
-  auto take_u = [&] {
-    bool taken = !suffix.empty() && (suffix[0] == 'u' || suffix[0] == 'U');
-    if (taken) suffix.remove_prefix(1);
-    return taken;
-  };
-  auto take_l = [&] {
-    int n = suffix.substr(0, 2) == "ll" || suffix.substr(0, 2) == "LL"  ? 2
-            : !suffix.empty() && (suffix[0] == 'l' || suffix[0] == 'L') ? 1
-                                                                        : 0;
-    suffix.remove_prefix(static_cast<std::size_t>(n));
-    return n;
-  };
-  if ((literal.unsignedSuffix = take_u())) {
-    literal.longs = take_l();
-  } else if ((literal.longs = take_l()) != 0) {
-    literal.unsignedSuffix = take_u();
-  }
-  if (!suffix.empty()) return std::nullopt;
-  return literal;
-}
-
-// An integer type: its width in bits, and whether it is signed.
-struct IntegerType {
-  int bits;
-  bool isSigned;
-};
-
-// The value a parameter of type long, or unsigned long where `isUnsigned`, receives as its
-// default where long has `longBits` bits: `literal` takes the first type of the standard's
-// list for it that holds its value (int has 32 bits, long long 64), each of `negations` minus
-// signs applies in that type, and the result converts to the parameter's type. Nullopt where no
-// type of the list holds the value, which no compiler takes. Two's complement throughout, as
-// every compiler here has it; the result is the value's bits, sign-extended for a long.
-std::optional<std::int64_t> Received(const IntegerLiteral& literal, int negations, bool isUnsigned,
-                                     int longBits) {
-  const IntegerType kInt{32, true}, kUnsignedInt{32, false}, kLong{longBits, true},
-      kUnsignedLong{longBits, false}, kLongLong{64, true}, kUnsignedLongLong{64, false};
-  IntegerType list[6];
-  int n = 0;
-  auto add = [&](IntegerType type, bool fits) {
-    if (fits) list[n++] = type;
-  };
-  bool u = literal.unsignedSuffix, others = !literal.decimal;
-  add(kInt, !u && literal.longs == 0);
-  add(kUnsignedInt, literal.longs == 0 && (u || others));
-  add(kLong, !u && literal.longs <= 1);
-  add(kUnsignedLong, literal.longs <= 1 && (u || others));
-  add(kLongLong, !u);
-  add(kUnsignedLongLong, u || others);
-  for (int i = 0; i < n; ++i) {
-    IntegerType type = list[i];
-    int valueBits = type.isSigned ? type.bits - 1 : type.bits;
-    if (valueBits < 64 && literal.value >> valueBits != 0) continue;
-    // The value's bits in its type, negated there; then as many of them as the parameter has.
-    std::uint64_t typeMask = type.bits == 64 ? UINT64_MAX : (std::uint64_t{1} << type.bits) - 1;
-    std::uint64_t bits = literal.value;
-    if (negations % 2 != 0) bits = (~bits + 1) & typeMask;
-    // Widening a signed type repeats its sign bit.
-    if (type.isSigned && type.bits < 64 && (bits >> (type.bits - 1)) != 0) bits |= ~typeMask;
-    std::uint64_t longMask = longBits == 64 ? UINT64_MAX : (std::uint64_t{1} << longBits) - 1;
-    bits &= longMask;
-    if (!isUnsigned && longBits < 64 && (bits >> (longBits - 1)) != 0) bits |= ~longMask;
-    return static_cast<std::int64_t>(bits);
-  }
-  return std::nullopt;
-}
-
-// The largest magnitude of a negative default for an unsigned long that is taken as meant, the
-// largest values: MinGW-w64's g++ warns of an overflow (-Woverflow) above it, as measured, and
-// g++ and clang take it quietly.
-constexpr std::uint64_t kAllBitsMagnitude = std::uint64_t{1} << 31;
-
-// Whether `text`, the default value of a long or, where `isUnsigned`, an unsigned long, is an
-// integer literal, with any number of '+', '-' and parentheses around it, that gives the
-// parameter another value where long has 32 bits (Windows) than where it has 64 (Linux), or
-// that no compiler takes. A negative value for an unsigned long whose magnitude is at most
-// kAllBitsMagnitude is taken as written: it means the largest values, as users mean it. A
-// default that is no such literal is the user's own.
-bool IsWideLongDefault(std::string_view text, bool isUnsigned) {
-  int negations = 0, open = 0;
-  char previous = '\0';
-  std::size_t i = 0;
-  for (; i < text.size() && !IsDigit(text[i]); ++i) {
-    char c = text[i];
-    if (IsSourceBlank(c)) {
-      previous = '\0';
-      continue;
-    }
-    // "--" and "++" are the operators that change a variable: no literal's sign.
-    if ((c != '+' && c != '-' && c != '(') || (c != '(' && c == previous)) return false;
-    negations += c == '-';
-    open += c == '(';
-    previous = c;
-  }
-  std::size_t end = text.size();
-  for (; end > i && (text[end - 1] == ')' || IsSourceBlank(text[end - 1])); --end) {
-    open -= text[end - 1] == ')';
-  }
-  if (open != 0) return false;
-  std::optional<IntegerLiteral> literal = ReadIntegerLiteral(text.substr(i, end - i));
-  if (!literal) return false;
-  if (literal->tooLarge) return true;
-  std::optional<std::int64_t> linux64 = Received(*literal, negations, isUnsigned, 64);
-  std::optional<std::int64_t> windows32 = Received(*literal, negations, isUnsigned, 32);
-  if (!linux64 || !windows32) return true;
-  if (isUnsigned && negations % 2 != 0 && literal->value <= kAllBitsMagnitude) return false;
-  return *linux64 != *windows32;
 }
 
 // The rules, in the README's words. Each is true where the declaration breaks it.
@@ -780,23 +596,19 @@ bool JoinsDefaultToOperator(const Declaration& d, Finding*) {
   return false;
 }
 
-bool GivesLongWideDefault(const Declaration& d, Finding*) {
+bool GivesLongWideDefault(const Declaration& d, Finding* found) {
   if (!d.anyDefault) return false;
   for (int i = 0; i < d.count; ++i) {
-    std::string_view name = d.parameters[i].name;
-    if (!d.parameters[i].hasDefault) continue;
-    std::string_view text = d.parameters[i].text;
-    // The type stands before the name, or before the '=' of a parameter that declares none:
-    // "(long = 3000000000)".
-    std::size_t nameAt = name.empty() ? text.find('=') : TextBefore(text, name).size();
-    if (nameAt == std::string_view::npos) continue;
-    std::optional<bool> isUnsigned = LongType(text.substr(0, nameAt));
-    if (!isUnsigned) continue;
-    std::size_t at = nameAt + name.size();
-    while (at < text.size() && IsSourceBlank(text[at])) ++at;
-    if (at == text.size() || text[at] != '=') continue;
-    std::string_view value = StripBlanks(text.substr(at + 1));
-    if (IsWideLongDefault(value, *isUnsigned)) return true;
+    const ParameterReading& p = d.parameters[i];
+    if (!p.hasDefault || p.defaultJoinsOperator) continue;
+    // No declarator holds a '=': the first is the default's.
+    std::size_t equals = p.text.find('=');
+    std::optional<WideType> type = ReadWideType(p.text.substr(0, equals));
+    if (!type) continue;
+    DefaultFate fate = JudgeDefault(*type, p.text.substr(equals + 1));
+    if (fate == DefaultFate::kSame) continue;
+    found->text = fate == DefaultFate::kDiffersOnLinux ? 2 : *type == WideType::kWideChar ? 1 : 0;
+    return true;
   }
   return false;
 }
@@ -849,7 +661,7 @@ const Rule kRules[] = {
     {"19",    Hubs::kDeclaring,        DeclaresNameTwice,        {message::kDeclaredTwice}},
     {"17",    Hubs::kReturningDefault, ReturnsDefaultOtherwise,  {message::kUnreturnableDefault}},
     {"20",    Hubs::kDeclaring,        PutsDefaultBeforeOthers,  {message::kDefaultsMustComeLast}},
-    {"24",    Hubs::kDeclaring,        GivesLongWideDefault,     {message::kWideLongDefault}},
+    {"24",    Hubs::kDeclaring,        GivesLongWideDefault,     {message::kWideLongDefault, message::kWideCharDefault, message::kPlatformDefault}},
     {"28",    Hubs::kDeclaring,        JoinsDefaultToOperator,   {message::kDefaultJoinsOperator}},
 };
 // clang-format on

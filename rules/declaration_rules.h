@@ -118,7 +118,7 @@ struct Rule {
   const char* numbers;
   Hubs hubs;
   bool (*check)(const Declaration& d, Finding* found);
-  const char* texts[2];
+  const char* texts[3];
 };
 
 // The rule table, in the order the rules are tried.
