@@ -68,7 +68,9 @@ after a type, as in
 a name before C++20 and a type since.
 .TP
 .B "Invalid argument name."
-a name a parameter declares is a C++ keyword, as in
+a name a parameter declares is a C++ keyword, or one a compiler takes (as
+.BR typeof ),
+as in
 .BR "(int old, int new)" .
 .TP
 .IB name " is declared twice"

@@ -17,8 +17,8 @@ using word::kKeyword;
 using word::kMacro;
 using word::kRenames;
 
-// The names the C++ standard headers declare at global scope and the macros they define, as
-// rules/measure_std_names.sh measured them with g++.
+// The names the standard headers declare at global scope, the macros they define and the words
+// the compilers take as keywords, as rules/measure_std_names.sh measured them.
 constexpr Entry kStandardNames[] = {
 #include "rules/std_names.inc"
 };

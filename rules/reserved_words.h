@@ -11,7 +11,8 @@ namespace hubgen {
 // What a word means to the C++ that the hubs are compiled as, in bits.
 namespace word {
 enum : unsigned {
-  kKeyword = 1,   // a keyword of C++20, or an alternative operator token ("and", "xor_eq")
+  kKeyword = 1,   // a keyword of C++, an alternative operator token ("and", "xor_eq"), or a
+                  // word a compiler takes as a keyword in one of its modes ("typeof")
   kDeclared = 2,  // declared at global scope by a header the hubs' users include
   kMacro = 4,     // a macro of those headers, or one the compilers predefine
   kRenames = 8,   // an object-like macro that expands to something other than its own name

@@ -443,11 +443,30 @@ TEST(DeclarationRulesTest, NamesAndMacrosOfTheStandardHeaders) {
       {"WIN64(int a);", "(1:13) WIN64"},
       {"void WINNT();", "(1:13) WINNT"},
       {"f(int unix);", "(1:12) unix"},
+      // Of the C library's headers by their .h names, in a GNU mode, C++20 or C++23, and with
+      // clang or MinGW-w64: <complex.h>'s I, <math.h>'s lerp, <stdatomic.h>'s memory_order and
+      // atomic_flag, MinGW's lltoa and fpreset.
+      {"I();", "(1:4) I"},
+      {"void lerp(int a);", "(1:17) lerp"},
+      {"memory_order();", "(1:15) memory_order"},
+      {"atomic_flag();", "(1:14) atomic_flag"},
+      {"lltoa();", "(1:8) lltoa"},
+      {"int fpreset();", "(1:14) fpreset"},
+      // Words a compiler takes as keywords in one of its modes: no class can take them.
+      {"typeof();", "(1:9) typeof"},
+      {"_Complex();", "(1:11) _Complex"},
   };
   for (const auto& c : kRefused) {
     SCOPED_TRACE(c.first);
     std::string line = Refused(c.second + " is a reserved name");
     ExpectEachProgram(Every(c.first, line));
+  }
+  // Nor an argument.
+  for (const char* keyword : {"typeof", "__int128", "_Complex", "__restrict", "_Atomic"}) {
+    std::string declaration = std::string("void f(int ") + keyword + ");";
+    SCOPED_TRACE(declaration);
+    std::string at = "(1:" + std::to_string(declaration.size()) + ") ";
+    ExpectEachProgram(Every(declaration, Refused(at + kInvalid)));
   }
   // A function-like macro needs a '(', and names that differ in case are other names.
   for (const char* accepted :
@@ -635,7 +654,7 @@ TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
       {"void E(long x = (3000000000));", Refused("(1:30) " + kWide)},
       {"void G(unsigned long x = -4294967296);", Refused("(1:38) " + kWide)},
       {"void H(long x = - -(+2147483648));", Refused("(1:34) " + kWide)},
-      {"void I(long = 3000000000);", Refused("(1:26) " + kWide)},
+      {"void Ia(long = 3000000000);", Refused("(1:27) " + kWide)},
       {"void J(int a, const long & = -1u);", Refused("(1:34) " + kWide)},
       {"void f(long n = -(2147483648));", ""},
       {"void f(long n = 1'000);", ""},

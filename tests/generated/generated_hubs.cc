@@ -368,11 +368,15 @@ class SpecWriter {
     Channel& c = spec->channels.back();
     Param extra{&kArgTypes[0], ""};
     switch (Pick(13)) {
-      case 0:
-        c.name = std::vector<std::string>{"class",        "rename",  "size_t",  "EOF",  "std",
-                                          "_chnnldef_h_", "Connect", "NULL",    "exit", "time",
-                                          "index",        "assert",  "INT_MAX", "read"}[Pick(14)];
+      case 0: {
+        // Reserved by C++, the hub, or a header, a mode or a compiler of any platform.
+        const char* const kReserved[] = {
+            "class", "rename", "size_t",       "EOF",   "std",    "_chnnldef_h_", "Connect",
+            "NULL",  "exit",   "time",         "index", "assert", "INT_MAX",      "read",
+            "I",     "lerp",   "memory_order", "lltoa", "typeof", "__int128"};
+        c.name = kReserved[Pick(std::size(kReserved))];
         return;
+      }
       case 1:
         c.name = spec->channels.front().name;
         return;
@@ -380,7 +384,8 @@ class SpecWriter {
         c.name = "o" + spec->channels.front().name + "Channel";
         return;
       case 3:
-        extra.spelled = Chance(2) ? "int NULL" : "int BUFSIZ";
+        extra.spelled = std::vector<const char*>{"int NULL", "int BUFSIZ", "int typeof",
+                                                 "int _Complex", "int fpreset"}[Pick(5)];
         break;
       case 4:
         extra.spelled = "int " + c.name;
