@@ -625,9 +625,13 @@ TEST(DeclarationRulesTest, ListsAreReadAsCompilersReadThem) {
 }
 
 // A default written for a long must fit in the 32 bits long has on Windows, as an integer
-// literal of any base, sign and suffix; an unsigned long may take a negative one.
-TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
+// literal of any base, sign and suffix or an expression of them; an unsigned long may take a
+// negative one. One for a wchar_t must fit Windows' 16 bits, and none may hang on the sign of
+// char.
+TEST(DeclarationRulesTest, WideDefaultsMeanTheSameOnEveryPlatform) {
   const std::string kWide = "A long default value must fit in 32 bits";
+  const std::string kWideChar = "A wchar_t default value must fit in 16 bits";
+  const std::string kPlatform = "A default value must be the same on every platform";
   const std::pair<std::string, std::string> kCases[] = {
       {"void f(long n = 3000000000);", Refused("(1:28) " + kWide)},
       {"void f(unsigned long n = 0x100000000);", Refused("(1:38) " + kWide)},
@@ -681,7 +685,18 @@ TEST(DeclarationRulesTest, LongDefaultsFitIn32Bits) {
       {"void f(long n = 0'20000000000);", Refused("(1:31) " + kWide)},
       // Not such a literal: a decrement, a name, an expression.
       {"void f(long n = --3000000000);", ""},
-      {"void f(long n = 3000000000 + k);", ""},
+      {"void f(long n = 3000000000 + k);", ""},      // Worked out as an expression of literals, for each form of the declarator, and for
+      // wchar_t and char, whose width and sign differ too.
+      {"void f(long &&a = 3000000000);", Refused("(1:30) " + kWide)},
+      {"void f(const long (&a) = 3000000000);", Refused("(1:37) " + kWide)},
+      {"void f(long a = 3000000000z);", Refused("(1:29) " + kWide)},
+      {"void f(int n, long a = 1L << 31);", Refused("(1:33) " + kWide)},
+      {"void f(long a = 3e9);", Refused("(1:21) " + kWide)},
+      {"void f(wchar_t c = L'\\U0001F600');", Refused("(1:34) " + kWideChar)},
+      {"void f(long a = '\\xff');", Refused("(1:24) " + kPlatform)},
+      {"void f(long a = 1L << 20);", ""},
+      {"void f(wchar_t c = 0x20AC);", ""},
+      {"void f(long a = kBig << 40);", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.first);
