@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "reader/char_class.h"
 #include "reader/list_lexer.h"
@@ -207,6 +208,16 @@ class Evaluator {
   // unary: + - ! ~ (or not, compl) unary | ( type ) unary | primary
   Value Unary() {
     if (Stopped()) return {};
+    // Every nested operand passes through here. One nested deeper than any person writes is
+    // left alone, so that the parse needs little stack on every platform.
+    if (depth_ == kMaxDepth) return Name();
+    ++depth_;
+    Value v = UnaryOperand();
+    --depth_;
+    return v;
+  }
+
+  Value UnaryOperand() {
     if (Take("+")) return Promote(Unary());
     if (Take("-")) return Negate(Unary());
     if (Take("!") || Take("not")) return Boolean(!Unary().Truth());
@@ -413,12 +424,12 @@ class Evaluator {
   // A floating literal, decimal or hex, with ' between digits: a double, or a float with the
   // suffix f. A long double, or another suffix, is the user's own.
   Value Floating(std::string_view text, bool hex) {
-    char digits[kBufferSize + 1];
-    std::size_t size = 0;
+    std::string kept;
     for (std::size_t i = hex ? 2 : 0; i < text.size(); ++i) {
-      if (text[i] != '\'') digits[size++] = text[i];
+      if (text[i] != '\'') kept += text[i];
     }
-    const char* end = digits + size;
+    const char* digits = kept.data();
+    const char* end = digits + kept.size();
     std::chars_format format = hex ? std::chars_format::hex : std::chars_format::general;
     std::string_view suffix;
     Value v;
@@ -796,9 +807,12 @@ class Evaluator {
     return a;
   }
 
+  static constexpr int kMaxDepth = 100;
+
   const ListTokens& tokens_;
   const DataModel& model_;
   int at_ = 0;
+  int depth_ = 0;
   Outcome outcome_ = Outcome::kValue;
 };
 

@@ -131,6 +131,13 @@ TEST(DefaultValueTest, WorksDefaultsOutOnEachPlatform) {
       {L, "--3000000000", S},
       {L, "1, 3000000000", S},
       {L, "\"x\"", S},
+      // Nested deeper than any person writes: left alone.
+      {L,
+       "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
+       "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
+       "- - - - - - - - - - - - - - - - - - - 3000000000",
+       S},
+      {L, "- - - - - - - - - - 3000000000", W},
       // unsigned long: a negative value up to 2^31 means all bits.
       {U, "-1", S},
       {U, "~0", S},
