@@ -10,19 +10,20 @@ namespace broadcast_gen {
 // Every Receive<Name> and Broadcast<Name> returns void, whatever the declaration says.
 
 void WriteHubSource(const ChannelTable& table, OutputText& out) {
-  out.Put("//  Module: BRDCASTR.CPP\n\n");
+  const char* hub = kHub.className;
+  out.Row("//  Module: %s\n\n"_row, kHub.sourceFile);
   out.Put("#include <stdio.h>\n");
-  out.Row("#include \"%s\"\n"_row, kHubHeaderFile);
+  out.Row("#include \"%s\"\n"_row, kHub.headerFile);
   out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-  out.Put("    Broadcaster oBroadcaster;\n\n");
+  out.Row("    %s %s;\n\n"_row, hub, kHub.objectName);
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
     const char* n = r.name;
-    out.Row("int Broadcaster::Connect (%s *op) {\n"_row, n);
+    out.Row("int %s::Connect (%s *op) {\n"_row, hub, n);
     out.Row("    return o%sChannel.Add(op); }\n"_row, n);
-    out.Row("int Broadcaster::Disconnect (%s *op) {\n"_row, n);
+    out.Row("int %s::Disconnect (%s *op) {\n"_row, hub, n);
     out.Row("    return o%sChannel.Delete(op); }\n"_row, n);
-    out.Row("void Broadcaster::Broadcast%s %s {\n"_row, n, r.parameterText);
+    out.Row("void %s::Broadcast%s %s {\n"_row, hub, n, r.parameterText);
     out.Row("    for (void *op = o%sChannel.First();\n"_row, n);
     out.Put("         op != NULL;\n");
     out.Row("         op = o%sChannel.Next())\n"_row, n);
@@ -33,12 +34,12 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
 }
 
 void WriteHubHeader(const ChannelTable& table, OutputText& out) {
-  out.Put("#ifndef _brdcastr_h_\n");
-  out.Put("#define _brdcastr_h_\n\n");
-  out.Put("//  Module: BRDCASTR.H\n\n");
+  out.Row("#ifndef %s\n"_row, kHub.includeGuard);
+  out.Row("#define %s\n\n"_row, kHub.includeGuard);
+  out.Row("//  Module: %s\n\n"_row, kHub.headerFile);
   out.Put("#include \"CHANNEL.H\"\n");
   out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-  out.Put("class Broadcaster {\n");
+  out.Row("class %s {\n"_row, kHub.className);
   for (int i = 0; i < table.count; ++i) {
     out.Row("    Channel o%sChannel;\n"_row, table.records[i].name);
   }
@@ -52,7 +53,7 @@ void WriteHubHeader(const ChannelTable& table, OutputText& out) {
     out.Row("    void Broadcast%s %s;\n"_row, r.name, r.parameterText);
   }
   out.Put("};\n\n");
-  out.Put("    extern Broadcaster    oBroadcaster;\n\n");
+  out.Row("    extern %s    %s;\n\n"_row, kHub.className, kHub.objectName);
   out.Put("#endif\n");
 }
 
@@ -60,7 +61,7 @@ void WriteAppSample(const ChannelTable& table, OutputText& out) {
   shared_gen::WriteAppPreamble(out, "Producer", "Consumer");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
-    out.Row("    oBroadcaster.Broadcast%s%s;\n"_row, r.name, r.callArguments);
+    out.Row("    %s.Broadcast%s%s;\n"_row, kHub.objectName, r.name, r.callArguments);
   }
   out.Put("\n//  Consumer methods --\n\n");
   for (int i = 0; i < table.count; ++i) {

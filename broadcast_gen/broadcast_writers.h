@@ -10,13 +10,15 @@ class OutputText;
 
 namespace broadcast_gen {
 
-// The names the broadcast hub's files declare, as the writers' rows spell them: the class
-// Broadcaster and its object oBroadcaster in BRDCASTR.H, whose guard is _brdcastr_h_, the list
-// class Channel it includes, o<Name>Channel, the list of each channel, and Broadcast<Name>,
-// which passes each call's arguments on to every consumer through the local op.
+// The broadcast hub, which its writers' rows and the rules read: the class Broadcaster and its
+// object oBroadcaster in BRDCASTR.H, whose guard is _brdcastr_h_, the list class Channel it
+// includes, o<Name>Channel, the list of each channel, and Broadcast<Name>, which passes each
+// call's arguments on to every consumer through the local op.
 inline constexpr HubDescription kHub = {"Broadcaster",
                                         "oBroadcaster",
                                         "_brdcastr_h_",
+                                        "BRDCASTR.CPP",
+                                        "BRDCASTR.H",
                                         {"Channel"},
                                         {{"o", "Channel"}, {"Broadcast", ""}},
                                         true,
@@ -25,9 +27,6 @@ inline constexpr HubDescription kHub = {"Broadcaster",
                                         true,
                                         false};
 static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
-
-inline constexpr char kHubSourceFile[] = "BRDCASTR.CPP";
-inline constexpr char kHubHeaderFile[] = "BRDCASTR.H";
 
 // Each writes the text of one file of the broadcast hub, which the driver opens, writes and closes.
 

@@ -12,15 +12,16 @@ namespace register_gen {
 bool IsVoidChannel(const char* returnType) { return std::strcmp(returnType, "void") == 0; }
 
 void WriteHubSource(const ChannelTable& table, OutputText& out) {
-  out.Put("//  Module: REGISTER.CPP\n\n");
+  const char* hub = kHub.className;
+  out.Row("//  Module: %s\n\n"_row, kHub.sourceFile);
   out.Put("#include <stdio.h>\n");
-  out.Row("#include \"%s\"\n"_row, kHubHeaderFile);
+  out.Row("#include \"%s\"\n"_row, kHub.headerFile);
   out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-  out.Put("    Register oRegister;\n\n");
+  out.Row("    %s %s;\n\n"_row, hub, kHub.objectName);
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
     const char* n = r.name;
-    out.Row("int Register::Connect (%s *op) {\n"_row, n);
+    out.Row("int %s::Connect (%s *op) {\n"_row, hub, n);
     out.Row("    if (op%sChannel == NULL) {\n"_row, n);
     out.Row("        op%sChannel = op;\n"_row, n);
     out.Put("        return 1;\n");
@@ -28,7 +29,7 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
     out.Put("        return 0;\n");
     out.Put("    }\n");
     out.Put("}\n");
-    out.Row("int Register::Disconnect (%s *op) {\n"_row, n);
+    out.Row("int %s::Disconnect (%s *op) {\n"_row, hub, n);
     out.Row("    if (op%sChannel == op) {\n"_row, n);
     out.Row("        op%sChannel = NULL;\n"_row, n);
     out.Put("        return 1;\n");
@@ -36,7 +37,7 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
     out.Put("        return 0;\n");
     out.Put("    }\n");
     out.Put("}\n");
-    out.Row("%s Register::Execute%s %s {\n"_row, r.returnType, n, r.parameterText);
+    out.Row("%s %s::Execute%s %s {\n"_row, r.returnType, hub, n, r.parameterText);
     out.Row("    if (op%sChannel == NULL)\n"_row, n);
     if (IsVoidChannel(r.returnType)) {
       out.Put("        return;\n");
@@ -50,12 +51,12 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
 }
 
 void WriteHubHeader(const ChannelTable& table, OutputText& out) {
-  out.Put("#ifndef _register_h_\n");
-  out.Put("#define _register_h_\n\n");
-  out.Put("//  Module: REGISTER.H\n\n");
+  out.Row("#ifndef %s\n"_row, kHub.includeGuard);
+  out.Row("#define %s\n\n"_row, kHub.includeGuard);
+  out.Row("//  Module: %s\n\n"_row, kHub.headerFile);
   out.Put("#include <stddef.h>\n");
   out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-  out.Put("class Register {\n");
+  out.Row("class %s {\n"_row, kHub.className);
   for (int i = 0; i < table.count; ++i) {
     out.Row("    void *op%sChannel;\n"_row, table.records[i].name);
   }
@@ -69,7 +70,7 @@ void WriteHubHeader(const ChannelTable& table, OutputText& out) {
     out.Row("    %s Execute%s %s;\n"_row, r.returnType, r.name, r.parameterText);
   }
   out.Put("};\n\n");
-  out.Put("    extern Register    oRegister;\n\n");
+  out.Row("    extern %s    %s;\n\n"_row, kHub.className, kHub.objectName);
   out.Put("#endif\n");
 }
 
@@ -77,7 +78,7 @@ void WriteAppSample(const ChannelTable& table, OutputText& out) {
   shared_gen::WriteAppPreamble(out, "Client", "Server");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
-    out.Row("    oRegister.Execute%s%s;\n"_row, r.name, r.callArguments);
+    out.Row("    %s.Execute%s%s;\n"_row, kHub.objectName, r.name, r.callArguments);
   }
   out.Put("\n//  Server methods --\n\n");
   shared_gen::WriteServerSkeletons(out, table);

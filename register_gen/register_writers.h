@@ -10,17 +10,22 @@ class OutputText;
 
 namespace register_gen {
 
-// The names the register hub's files declare, as the writers' rows spell them: the class
-// Register and its object oRegister in REGISTER.H, whose guard is _register_h_, with
-// op<Name>Channel, the server of each channel, and Execute<Name>, which forwards each call
-// with its arguments.
-inline constexpr HubDescription kHub = {
-    "Register", "oRegister", "_register_h_", {},    {{"op", "Channel"}, {"Execute", ""}},
-    true,       {},          "Serve",        false, true};
+// The register hub, which its writers' rows and the rules read: the class Register and its
+// object oRegister in REGISTER.H, whose guard is _register_h_, with op<Name>Channel, the server
+// of each channel, and Execute<Name>, which forwards each call with its arguments.
+inline constexpr HubDescription kHub = {"Register",
+                                        "oRegister",
+                                        "_register_h_",
+                                        "REGISTER.CPP",
+                                        "REGISTER.H",
+                                        {},
+                                        {{"op", "Channel"}, {"Execute", ""}},
+                                        true,
+                                        {},
+                                        "Serve",
+                                        false,
+                                        true};
 static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
-
-inline constexpr char kHubSourceFile[] = "REGISTER.CPP";
-inline constexpr char kHubHeaderFile[] = "REGISTER.H";
 
 // Each writes the text of one file of the register hub, which the driver opens, writes and closes.
 

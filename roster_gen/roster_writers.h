@@ -10,17 +10,22 @@ class OutputText;
 
 namespace roster_gen {
 
-// The names the roster hub's files declare, as the writers' rows spell them: the class Roster
-// and its object oRoster in ROSTER.H, whose guard is _roster_h_, the list class Channel it
-// includes, its walk First and Next, and o<Name>Channel, the list of each channel. It passes
-// no argument on.
-inline constexpr HubDescription kHub = {
-    "Roster", "oRoster", "_roster_h_", {"Channel", "First", "Next"}, {{"o", "Channel"}}, false, {},
-    "Serve",  false,     false};
+// The roster hub, which its writers' rows and the rules read: the class Roster and its object
+// oRoster in ROSTER.H, whose guard is _roster_h_, the list class Channel it includes, its walk
+// First and Next, and o<Name>Channel, the list of each channel. It passes no argument on.
+inline constexpr HubDescription kHub = {"Roster",
+                                        "oRoster",
+                                        "_roster_h_",
+                                        "ROSTER.CPP",
+                                        "ROSTER.H",
+                                        {"Channel", "First", "Next"},
+                                        {{"o", "Channel"}},
+                                        false,
+                                        {},
+                                        "Serve",
+                                        false,
+                                        false};
 static_assert(AffixesFit(kHub), "a member's affixes fit the checks' buffers");
-
-inline constexpr char kHubSourceFile[] = "ROSTER.CPP";
-inline constexpr char kHubHeaderFile[] = "ROSTER.H";
 
 // Each writes the text of one file of the roster hub, which the driver opens, writes and
 // closes. The "CHNNLDEF.H" before them is the writer every hub shares (shared_gen/).

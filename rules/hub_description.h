@@ -28,10 +28,13 @@ inline constexpr std::size_t kMaxAffixes = 64;
 // entry is skipped.
 struct HubDescription {
   // The hub class and its one global object.
-  std::string_view className;
-  std::string_view objectName;
+  const char* className;
+  const char* objectName;
   // The include guard of the hub header.
-  std::string_view includeGuard;
+  const char* includeGuard;
+  // The hub's source and header files.
+  const char* sourceFile;
+  const char* headerFile;
   // Other names the hub's files declare or use where a channel's class would clash with
   // them: the list class it includes, members of the hub class it declares once.
   std::string_view otherNames[3];
