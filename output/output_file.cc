@@ -19,6 +19,12 @@ char crlf_buffer[platform::kCrLf ? 2 * sizeof output_buffer : 1];
 
 }  // namespace
 
+void OutputText::Append(const char* text, std::size_t n) {
+  if (n > size_ - used_) return AppendInBlocks(text, n);
+  std::memcpy(buffer_ + used_, text, n);
+  used_ += n;
+}
+
 void OutputText::AppendInBlocks(const char* text, std::size_t n) {
   while (n > size_ - used_) {
     std::size_t room = size_ - used_;

@@ -68,11 +68,11 @@ class OutputText {
   friend void WriteOutputFile(const char* fileName,
                               const std::function<void(OutputText& out)>& write);
   OutputText(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {}
-  void Append(const char* text, std::size_t n) {
-    if (n > size_ - used_) return AppendInBlocks(text, n);
-    std::memcpy(buffer_ + used_, text, n);
-    used_ += n;
-  }
+  // Out of line, so that the compiler copies each row from its literal whole, rather than in
+  // pieces of the literal that it would keep in the program as texts of their own: inline, a
+  // run takes 8 % fewer instructions, but the pieces stand in the code as fragments of words,
+  // which a distribution's checks of a package read as misspellings ("memer").
+  void Append(const char* text, std::size_t n);
   template <typename Argument>
   static constexpr char kConversion = std::is_same_v<Argument, int> ? 'd' : 's';
   template <typename... Arguments>
