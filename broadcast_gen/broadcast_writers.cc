@@ -10,20 +10,19 @@ namespace broadcast_gen {
 // Every Receive<Name> and Broadcast<Name> returns void, whatever the declaration says.
 
 void WriteHubSource(const ChannelTable& table, OutputText& out) {
-  const char* hub = kHub.className;
-  out.Row("//  Module: %s\n\n"_row, kHub.sourceFile);
+  out.Put("//  Module: " HUBGEN_BROADCAST_SOURCE "\n\n");
   out.Put("#include <stdio.h>\n");
-  out.Row("#include \"%s\"\n"_row, kHub.headerFile);
+  out.Put("#include \"" HUBGEN_BROADCAST_HEADER "\"\n");
   out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-  out.Row("    %s %s;\n\n"_row, hub, kHub.objectName);
+  out.Put("    " HUBGEN_BROADCAST_CLASS " " HUBGEN_BROADCAST_OBJECT ";\n\n");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
     const char* n = r.name;
-    out.Row("int %s::Connect (%s *op) {\n"_row, hub, n);
+    out.Row("int " HUBGEN_BROADCAST_CLASS "::Connect (%s *op) {\n"_row, n);
     out.Row("    return o%sChannel.Add(op); }\n"_row, n);
-    out.Row("int %s::Disconnect (%s *op) {\n"_row, hub, n);
+    out.Row("int " HUBGEN_BROADCAST_CLASS "::Disconnect (%s *op) {\n"_row, n);
     out.Row("    return o%sChannel.Delete(op); }\n"_row, n);
-    out.Row("void %s::Broadcast%s %s {\n"_row, hub, n, r.parameterText);
+    out.Row("void " HUBGEN_BROADCAST_CLASS "::Broadcast%s %s {\n"_row, n, r.parameterText);
     out.Row("    for (void *op = o%sChannel.First();\n"_row, n);
     out.Put("         op != NULL;\n");
     out.Row("         op = o%sChannel.Next())\n"_row, n);
@@ -34,12 +33,12 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
 }
 
 void WriteHubHeader(const ChannelTable& table, OutputText& out) {
-  out.Row("#ifndef %s\n"_row, kHub.includeGuard);
-  out.Row("#define %s\n\n"_row, kHub.includeGuard);
-  out.Row("//  Module: %s\n\n"_row, kHub.headerFile);
+  out.Put("#ifndef " HUBGEN_BROADCAST_GUARD "\n");
+  out.Put("#define " HUBGEN_BROADCAST_GUARD "\n\n");
+  out.Put("//  Module: " HUBGEN_BROADCAST_HEADER "\n\n");
   out.Put("#include \"CHANNEL.H\"\n");
   out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-  out.Row("class %s {\n"_row, kHub.className);
+  out.Put("class " HUBGEN_BROADCAST_CLASS " {\n");
   for (int i = 0; i < table.count; ++i) {
     out.Row("    Channel o%sChannel;\n"_row, table.records[i].name);
   }
@@ -53,7 +52,7 @@ void WriteHubHeader(const ChannelTable& table, OutputText& out) {
     out.Row("    void Broadcast%s %s;\n"_row, r.name, r.parameterText);
   }
   out.Put("};\n\n");
-  out.Row("    extern %s    %s;\n\n"_row, kHub.className, kHub.objectName);
+  out.Put("    extern " HUBGEN_BROADCAST_CLASS "    " HUBGEN_BROADCAST_OBJECT ";\n\n");
   out.Put("#endif\n");
 }
 
@@ -61,7 +60,7 @@ void WriteAppSample(const ChannelTable& table, OutputText& out) {
   shared_gen::WriteAppPreamble(out, "Producer", "Consumer");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
-    out.Row("    %s.Broadcast%s%s;\n"_row, kHub.objectName, r.name, r.callArguments);
+    out.Row("    " HUBGEN_BROADCAST_OBJECT ".Broadcast%s%s;\n"_row, r.name, r.callArguments);
   }
   out.Put("\n//  Consumer methods --\n\n");
   for (int i = 0; i < table.count; ++i) {

@@ -3,6 +3,14 @@
 
 #include "rules/hub_description.h"
 
+// The hub's names as literals, so that a row that names one takes it into its own text, at
+// no cost as the program runs; kHub holds them for the driver and the rules.
+#define HUBGEN_BROADCAST_CLASS "Broadcaster"
+#define HUBGEN_BROADCAST_OBJECT "oBroadcaster"
+#define HUBGEN_BROADCAST_GUARD "_brdcastr_h_"
+#define HUBGEN_BROADCAST_SOURCE "BRDCASTR.CPP"
+#define HUBGEN_BROADCAST_HEADER "BRDCASTR.H"
+
 namespace hubgen {
 
 struct ChannelTable;
@@ -14,11 +22,11 @@ namespace broadcast_gen {
 // object oBroadcaster in BRDCASTR.H, whose guard is _brdcastr_h_, the list class Channel it
 // includes, o<Name>Channel, the list of each channel, and Broadcast<Name>, which passes each
 // call's arguments on to every consumer through the local op.
-inline constexpr HubDescription kHub = {"Broadcaster",
-                                        "oBroadcaster",
-                                        "_brdcastr_h_",
-                                        "BRDCASTR.CPP",
-                                        "BRDCASTR.H",
+inline constexpr HubDescription kHub = {HUBGEN_BROADCAST_CLASS,
+                                        HUBGEN_BROADCAST_OBJECT,
+                                        HUBGEN_BROADCAST_GUARD,
+                                        HUBGEN_BROADCAST_SOURCE,
+                                        HUBGEN_BROADCAST_HEADER,
                                         {"Channel"},
                                         {{"o", "Channel"}, {"Broadcast", ""}},
                                         true,

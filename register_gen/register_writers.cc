@@ -12,16 +12,15 @@ namespace register_gen {
 bool IsVoidChannel(const char* returnType) { return std::strcmp(returnType, "void") == 0; }
 
 void WriteHubSource(const ChannelTable& table, OutputText& out) {
-  const char* hub = kHub.className;
-  out.Row("//  Module: %s\n\n"_row, kHub.sourceFile);
+  out.Put("//  Module: " HUBGEN_REGISTER_SOURCE "\n\n");
   out.Put("#include <stdio.h>\n");
-  out.Row("#include \"%s\"\n"_row, kHub.headerFile);
+  out.Put("#include \"" HUBGEN_REGISTER_HEADER "\"\n");
   out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-  out.Row("    %s %s;\n\n"_row, hub, kHub.objectName);
+  out.Put("    " HUBGEN_REGISTER_CLASS " " HUBGEN_REGISTER_OBJECT ";\n\n");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
     const char* n = r.name;
-    out.Row("int %s::Connect (%s *op) {\n"_row, hub, n);
+    out.Row("int " HUBGEN_REGISTER_CLASS "::Connect (%s *op) {\n"_row, n);
     out.Row("    if (op%sChannel == NULL) {\n"_row, n);
     out.Row("        op%sChannel = op;\n"_row, n);
     out.Put("        return 1;\n");
@@ -29,7 +28,7 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
     out.Put("        return 0;\n");
     out.Put("    }\n");
     out.Put("}\n");
-    out.Row("int %s::Disconnect (%s *op) {\n"_row, hub, n);
+    out.Row("int " HUBGEN_REGISTER_CLASS "::Disconnect (%s *op) {\n"_row, n);
     out.Row("    if (op%sChannel == op) {\n"_row, n);
     out.Row("        op%sChannel = NULL;\n"_row, n);
     out.Put("        return 1;\n");
@@ -37,7 +36,7 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
     out.Put("        return 0;\n");
     out.Put("    }\n");
     out.Put("}\n");
-    out.Row("%s %s::Execute%s %s {\n"_row, r.returnType, hub, n, r.parameterText);
+    out.Row("%s " HUBGEN_REGISTER_CLASS "::Execute%s %s {\n"_row, r.returnType, n, r.parameterText);
     out.Row("    if (op%sChannel == NULL)\n"_row, n);
     if (IsVoidChannel(r.returnType)) {
       out.Put("        return;\n");
@@ -51,12 +50,12 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
 }
 
 void WriteHubHeader(const ChannelTable& table, OutputText& out) {
-  out.Row("#ifndef %s\n"_row, kHub.includeGuard);
-  out.Row("#define %s\n\n"_row, kHub.includeGuard);
-  out.Row("//  Module: %s\n\n"_row, kHub.headerFile);
+  out.Put("#ifndef " HUBGEN_REGISTER_GUARD "\n");
+  out.Put("#define " HUBGEN_REGISTER_GUARD "\n\n");
+  out.Put("//  Module: " HUBGEN_REGISTER_HEADER "\n\n");
   out.Put("#include <stddef.h>\n");
   out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
-  out.Row("class %s {\n"_row, kHub.className);
+  out.Put("class " HUBGEN_REGISTER_CLASS " {\n");
   for (int i = 0; i < table.count; ++i) {
     out.Row("    void *op%sChannel;\n"_row, table.records[i].name);
   }
@@ -70,7 +69,7 @@ void WriteHubHeader(const ChannelTable& table, OutputText& out) {
     out.Row("    %s Execute%s %s;\n"_row, r.returnType, r.name, r.parameterText);
   }
   out.Put("};\n\n");
-  out.Row("    extern %s    %s;\n\n"_row, kHub.className, kHub.objectName);
+  out.Put("    extern " HUBGEN_REGISTER_CLASS "    " HUBGEN_REGISTER_OBJECT ";\n\n");
   out.Put("#endif\n");
 }
 
@@ -78,7 +77,7 @@ void WriteAppSample(const ChannelTable& table, OutputText& out) {
   shared_gen::WriteAppPreamble(out, "Client", "Server");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
-    out.Row("    %s.Execute%s%s;\n"_row, kHub.objectName, r.name, r.callArguments);
+    out.Row("    " HUBGEN_REGISTER_OBJECT ".Execute%s%s;\n"_row, r.name, r.callArguments);
   }
   out.Put("\n//  Server methods --\n\n");
   shared_gen::WriteServerSkeletons(out, table);

@@ -3,6 +3,14 @@
 
 #include "rules/hub_description.h"
 
+// The hub's names as literals, so that a row that names one takes it into its own text, at
+// no cost as the program runs; kHub holds them for the driver and the rules.
+#define HUBGEN_REGISTER_CLASS "Register"
+#define HUBGEN_REGISTER_OBJECT "oRegister"
+#define HUBGEN_REGISTER_GUARD "_register_h_"
+#define HUBGEN_REGISTER_SOURCE "REGISTER.CPP"
+#define HUBGEN_REGISTER_HEADER "REGISTER.H"
+
 namespace hubgen {
 
 struct ChannelTable;
@@ -13,11 +21,11 @@ namespace register_gen {
 // The register hub, which its writers' rows and the rules read: the class Register and its
 // object oRegister in REGISTER.H, whose guard is _register_h_, with op<Name>Channel, the server
 // of each channel, and Execute<Name>, which forwards each call with its arguments.
-inline constexpr HubDescription kHub = {"Register",
-                                        "oRegister",
-                                        "_register_h_",
-                                        "REGISTER.CPP",
-                                        "REGISTER.H",
+inline constexpr HubDescription kHub = {HUBGEN_REGISTER_CLASS,
+                                        HUBGEN_REGISTER_OBJECT,
+                                        HUBGEN_REGISTER_GUARD,
+                                        HUBGEN_REGISTER_SOURCE,
+                                        HUBGEN_REGISTER_HEADER,
                                         {},
                                         {{"op", "Channel"}, {"Execute", ""}},
                                         true,

@@ -3,6 +3,14 @@
 
 #include "rules/hub_description.h"
 
+// The hub's names as literals, so that a row that names one takes it into its own text, at
+// no cost as the program runs; kHub holds them for the driver and the rules.
+#define HUBGEN_ROSTER_CLASS "Roster"
+#define HUBGEN_ROSTER_OBJECT "oRoster"
+#define HUBGEN_ROSTER_GUARD "_roster_h_"
+#define HUBGEN_ROSTER_SOURCE "ROSTER.CPP"
+#define HUBGEN_ROSTER_HEADER "ROSTER.H"
+
 namespace hubgen {
 
 struct ChannelTable;
@@ -13,11 +21,11 @@ namespace roster_gen {
 // The roster hub, which its writers' rows and the rules read: the class Roster and its object
 // oRoster in ROSTER.H, whose guard is _roster_h_, the list class Channel it includes, its walk
 // First and Next, and o<Name>Channel, the list of each channel. It passes no argument on.
-inline constexpr HubDescription kHub = {"Roster",
-                                        "oRoster",
-                                        "_roster_h_",
-                                        "ROSTER.CPP",
-                                        "ROSTER.H",
+inline constexpr HubDescription kHub = {HUBGEN_ROSTER_CLASS,
+                                        HUBGEN_ROSTER_OBJECT,
+                                        HUBGEN_ROSTER_GUARD,
+                                        HUBGEN_ROSTER_SOURCE,
+                                        HUBGEN_ROSTER_HEADER,
                                         {"Channel", "First", "Next"},
                                         {{"o", "Channel"}},
                                         false,
