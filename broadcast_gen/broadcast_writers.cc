@@ -13,7 +13,7 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
   out.Put("//  Module: " HUBGEN_BROADCAST_SOURCE "\n\n");
   out.Put("#include <stdio.h>\n");
   out.Put("#include \"" HUBGEN_BROADCAST_HEADER "\"\n");
-  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("#include \"" HUBGEN_CHANNEL_DEFS_FILE "\"\n\n");
   out.Put("    " HUBGEN_BROADCAST_CLASS " " HUBGEN_BROADCAST_OBJECT ";\n\n");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
@@ -37,7 +37,7 @@ void WriteHubHeader(const ChannelTable& table, OutputText& out) {
   out.Put("#define " HUBGEN_BROADCAST_GUARD "\n\n");
   out.Put("//  Module: " HUBGEN_BROADCAST_HEADER "\n\n");
   out.Put("#include \"CHANNEL.H\"\n");
-  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("#include \"" HUBGEN_CHANNEL_DEFS_FILE "\"\n\n");
   out.Put("class " HUBGEN_BROADCAST_CLASS " {\n");
   for (int i = 0; i < table.count; ++i) {
     out.Row("    Channel o%sChannel;\n"_row, table.records[i].name);

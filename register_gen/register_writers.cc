@@ -15,7 +15,7 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
   out.Put("//  Module: " HUBGEN_REGISTER_SOURCE "\n\n");
   out.Put("#include <stdio.h>\n");
   out.Put("#include \"" HUBGEN_REGISTER_HEADER "\"\n");
-  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("#include \"" HUBGEN_CHANNEL_DEFS_FILE "\"\n\n");
   out.Put("    " HUBGEN_REGISTER_CLASS " " HUBGEN_REGISTER_OBJECT ";\n\n");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
@@ -54,7 +54,7 @@ void WriteHubHeader(const ChannelTable& table, OutputText& out) {
   out.Put("#define " HUBGEN_REGISTER_GUARD "\n\n");
   out.Put("//  Module: " HUBGEN_REGISTER_HEADER "\n\n");
   out.Put("#include <stddef.h>\n");
-  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("#include \"" HUBGEN_CHANNEL_DEFS_FILE "\"\n\n");
   out.Put("class " HUBGEN_REGISTER_CLASS " {\n");
   for (int i = 0; i < table.count; ++i) {
     out.Row("    void *op%sChannel;\n"_row, table.records[i].name);

@@ -11,7 +11,7 @@ void WriteHubSource(const ChannelTable& table, OutputText& out) {
   out.Put("//  Module: " HUBGEN_ROSTER_SOURCE "\n\n");
   out.Put("#include <stdio.h>\n");
   out.Put("#include \"" HUBGEN_ROSTER_HEADER "\"\n");
-  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("#include \"" HUBGEN_CHANNEL_DEFS_FILE "\"\n\n");
   out.Put("    " HUBGEN_ROSTER_CLASS " " HUBGEN_ROSTER_OBJECT ";\n\n");
   for (int i = 0; i < table.count; ++i) {
     const char* n = table.records[i].name;
@@ -31,7 +31,7 @@ void WriteHubHeader(const ChannelTable& table, OutputText& out) {
   out.Put("#define " HUBGEN_ROSTER_GUARD "\n\n");
   out.Put("//  Module: " HUBGEN_ROSTER_HEADER "\n\n");
   out.Put("#include \"CHANNEL.H\"\n");
-  out.Row("#include \"%s\"\n\n"_row, shared_gen::kChannelDefsFile);
+  out.Put("#include \"" HUBGEN_CHANNEL_DEFS_FILE "\"\n\n");
   out.Put("class " HUBGEN_ROSTER_CLASS " {\n");
   for (int i = 0; i < table.count; ++i) {
     out.Row("    Channel o%sChannel;\n"_row, table.records[i].name);

@@ -13,8 +13,11 @@ struct MemberName {
   std::string_view suffix;
 };
 
-// The include guard of CHNNLDEF.H, which every program writes.
-inline constexpr std::string_view kChannelDefsGuard = "_chnnldef_h_";
+// The file of the interface classes, which every program writes, and its include guard, as
+// literals that the rows take into their own texts.
+#define HUBGEN_CHANNEL_DEFS_FILE "CHNNLDEF.H"
+#define HUBGEN_CHANNEL_DEFS_GUARD "_chnnldef_h_"
+inline constexpr std::string_view kChannelDefsGuard = HUBGEN_CHANNEL_DEFS_GUARD;
 
 // The members every hub class declares once, and the null pointer the hubs write.
 inline constexpr std::string_view kEveryHubNames[] = {"NULL", "Connect", "Disconnect",

@@ -11,7 +11,7 @@ void WriteAppPreamble(OutputText& out, const char* caller, const char* callee) {
   out.Put("//  Cut and paste the contents of this module to create\n");
   out.Row("//  application code.  There are two sections: %s\n"_row, caller);
   out.Row("//  calls and %s methods.\n\n"_row, callee);
-  out.Row("#include \"%s\"\n\n"_row, kChannelDefsFile);
+  out.Put("#include \"" HUBGEN_CHANNEL_DEFS_FILE "\"\n\n");
   out.Row("//  %s calls --\n\n"_row, caller);
 }
 

@@ -14,7 +14,7 @@ class OutputText;
 
 namespace shared_gen {
 
-inline constexpr char kChannelDefsFile[] = "CHNNLDEF.H";
+inline constexpr char kChannelDefsFile[] = HUBGEN_CHANNEL_DEFS_FILE;
 // The sample every program writes last.
 inline constexpr char kAppSampleFile[] = "APP.CPP";
 
@@ -22,9 +22,9 @@ inline constexpr char kAppSampleFile[] = "APP.CPP";
 // with the pure virtual of `kHub`, Serve<Name> or Receive<Name>, and its return type.
 template <const HubDescription& kHub>
 void WriteChannelDefsOf(const ChannelTable& table, OutputText& out) {
-  out.Put("#ifndef _chnnldef_h_\n");
-  out.Put("#define _chnnldef_h_\n\n");
-  out.Put("//  Module: CHNNLDEF.H\n\n");
+  out.Put("#ifndef " HUBGEN_CHANNEL_DEFS_GUARD "\n");
+  out.Put("#define " HUBGEN_CHANNEL_DEFS_GUARD "\n\n");
+  out.Put("//  Module: " HUBGEN_CHANNEL_DEFS_FILE "\n\n");
   for (int i = 0; i < table.count; ++i) {
     const ChannelRecord& r = table.records[i];
     out.Row("class %s {\n"_row, r.name);
