@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/program_runner.h"
+#include "testing/program_runner.h"
 #include "tests/programs.h"
 
 namespace hubgen {

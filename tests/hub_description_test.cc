@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fixtures/all_profiles.h"
-#include "tests/program_runner.h"
+#include "testing/program_runner.h"
 #include "tests/programs.h"
 
 namespace hubgen {

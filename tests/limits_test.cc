@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fixtures/largest_spec.h"
-#include "tests/program_runner.h"
+#include "testing/program_runner.h"
 #include "tests/programs.h"
 
 namespace hubgen {

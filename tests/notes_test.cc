@@ -10,9 +10,10 @@
 
 #include "reader/channel_table.h"
 #include "reader/spec_reader.h"
+#include "testing/capabilities.h"
+#include "testing/program_runner.h"
 #include "testing/test_files.h"
 #include "testing/throw_on_fatal.h"
-#include "tests/program_runner.h"
 #include "tests/programs.h"
 
 namespace hubgen {
@@ -232,9 +233,7 @@ TEST_P(NotesTest, AnOptionIsNoFile) {
 
 // A note that cannot be written changes neither the line nor the status.
 TEST_P(NotesTest, AFailedNoteChangesNothingElse) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "Windows has no device whose writes fail";
-#endif
+  if (!Has(Capability::kFullDevice)) GTEST_SKIP() << "no device whose writes fail here";
   TempDir dir;
   WriteFile(dir / "test.spec", "int Count()\n");
   RunResult result = RunIn(dir.path(), GetParam().path, {"test.spec"}, -1, "/dev/full");

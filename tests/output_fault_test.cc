@@ -2,16 +2,13 @@
 // writes fail. Earlier files stay complete, the failing and later files untouched, one line.
 
 #include <gtest/gtest.h>
-#if !defined(_WIN32)
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include <filesystem>
 #include <string>
 #include <tuple>
 
-#include "tests/program_runner.h"
+#include "testing/capabilities.h"
+#include "testing/program_runner.h"
 #include "tests/programs.h"
 
 namespace hubgen {
@@ -45,19 +42,15 @@ TEST_P(OutputFaultTest, OneLineAndNothingLost) {
   if (fault == Fault::kDirectory) {
     ASSERT_TRUE(std::filesystem::create_directory(dir / name));
     message = "*** Execution error: Unable to open " + name + ".\n";
+  } else if (fault == Fault::kFifo) {
+    if (!Has(Capability::kFifos)) GTEST_SKIP() << "no FIFO that a name opens here";
+    // A FIFO that nobody reads used to hold the run in open forever.
+    ASSERT_TRUE(MakeFifo(dir / name));
+    message = "*** Execution error: Unable to open " + name + ".\n";
   } else {
-#if defined(_WIN32)
-    GTEST_SKIP() << "Windows has no FIFO that a name opens, and no full device";
-#else
-    if (fault == Fault::kFifo) {
-      // A FIFO that nobody reads used to hold the run in open forever.
-      ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0);
-      message = "*** Execution error: Unable to open " + name + ".\n";
-    } else {
-      ASSERT_EQ(symlink("/dev/full", (dir / name).c_str()), 0);
-      message = "*** Execution error: Unable to write " + name + ".\n";
-    }
-#endif
+    if (!Has(Capability::kFullDevice)) GTEST_SKIP() << "no device whose writes fail here";
+    ASSERT_TRUE(MakeSymlink("/dev/full", dir / name));
+    message = "*** Execution error: Unable to write " + name + ".\n";
   }
 
   RunResult result = RunIn(dir.path(), program.path, {"test.spec"});

@@ -1,11 +1,6 @@
 // Whole runs of each program: banner, argument check, reading errors and exit status.
 
 #include <gtest/gtest.h>
-#if !defined(_WIN32)
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include <atomic>
 #include <chrono>
@@ -14,7 +9,8 @@
 #include <thread>
 
 #include "fixtures/largest_spec.h"
-#include "tests/program_runner.h"
+#include "testing/capabilities.h"
+#include "testing/program_runner.h"
 #include "tests/programs.h"
 
 namespace hubgen {
@@ -85,18 +81,16 @@ TEST_P(ProgramTest, FailureBeforeTheFilesPrintsOneLine) {
 }
 
 TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "a file's mode bits lock no reader out on Windows";
-#else
+  if (!Has(Capability::kModeBits)) GTEST_SKIP() << "a file's mode bits lock no reader out here";
   WriteFile(dir_ / "locked.spec", "f();");
-  ASSERT_EQ(chmod((dir_ / "locked.spec").c_str(), 0), 0);
+  ASSERT_TRUE(SetMode(dir_ / "locked.spec", 0));
   RunResult result;
-  if (geteuid() != 0) {
+  if (!RunsAsRoot()) {
     result = Run({"locked.spec"});
   } else {
     // Root reads every file: run as nobody instead.
-    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "root, and no setpriv";
-    ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
+    if (!IsExecutable("/usr/bin/setpriv")) GTEST_SKIP() << "root, and no setpriv";
+    ASSERT_TRUE(SetMode(dir_.path(), 0755));
     std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups"};
     for (const std::string& word : EmulatorWords()) args.push_back(word);
     args.push_back(GetParam().path);
@@ -114,7 +108,6 @@ TEST_P(ProgramTest, UnreadableFileCannotBeOpened) {
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Can't open file locked.spec. ***\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(NoOutputFiles());
-#endif
 }
 
 // A line feed in the name used to split the message in two.
@@ -135,43 +128,37 @@ TEST_P(ProgramTest, FileNamesInMessagesStayOnOneLine) {
 // Over a file-size limit the signal used to end the run without a word, the banner unprinted
 // and CHNNLDEF.H cut short.
 TEST_P(ProgramTest, FileSizeLimitIsAWriteError) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "Windows sets no limit on the size of a file a process writes";
-#else
+  if (!Has(Capability::kFileSizeLimit)) {
+    GTEST_SKIP() << "no limit on the size of a file a process writes here";
+  }
   std::string spec;
   for (int i = 0; i < 40; ++i) spec += "void c" + std::to_string(i) + "(int a, long b);\n";
   WriteFile(dir_ / "test.spec", spec);
   RunResult result = RunIn(dir_.path(), GetParam().path, {"test.spec"}, 1024);
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Unable to write CHNNLDEF.H.\n");
   EXPECT_EQ(result.status, 1);
-#endif
 }
 
 // A reader that goes away after the first bytes used to end the run by SIGPIPE, without a word
 // and with the banner lost.
 TEST_P(ProgramTest, ReaderGoneIsAWriteError) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "Windows has no FIFO that a name opens";
-#else
+  if (!Has(Capability::kFifos)) GTEST_SKIP() << "no FIFO that a name opens here";
   WriteFile(dir_ / "largest.spec", LargestSpec());
-  ASSERT_EQ(mkfifo((dir_ / "CHNNLDEF.H").c_str(), 0600), 0);
-  // The read end is open before the run, so the program's open finds a reader; the program
-  // does not inherit it.
-  int fd = open((dir_ / "CHNNLDEF.H").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(fcntl(fd, F_SETFL, 0), 0);  // reads that wait for bytes
+  ASSERT_TRUE(MakeFifo(dir_ / "CHNNLDEF.H"));
+  FifoReader fifo(dir_ / "CHNNLDEF.H");
+  ASSERT_TRUE(fifo.IsOpen());
   // Takes the first ten bytes and leaves; the file is far larger than the pipe holds, so the
   // program is still writing then. It gives up once the run has ended without them.
   std::atomic<bool> ran{false};
-  std::thread reader([fd, &ran] {
+  std::thread reader([&fifo, &ran] {
     char bytes[10];
     std::size_t got = 0;
     while (got < sizeof bytes && !ran) {
-      ssize_t n = read(fd, bytes + got, sizeof bytes - got);
+      long n = fifo.Read(bytes + got, sizeof bytes - got);
       if (n > 0) got += static_cast<std::size_t>(n);
       if (n <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    close(fd);
+    fifo.Close();
   });
   RunResult result = Run({"largest.spec"});
   ran = true;
@@ -179,72 +166,61 @@ TEST_P(ProgramTest, ReaderGoneIsAWriteError) {
   EXPECT_EQ(result.output, Banner() + "*** Execution error: Unable to write CHNNLDEF.H.\n");
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 1);
-#endif
 }
 
 // A reader of an output FIFO that waits before it reads gets every byte: the program's writes
 // wait for it, as they do on any file, once the open has found a reader.
 TEST_P(ProgramTest, ASlowReaderOfAFifoGetsEveryByte) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "Windows has no FIFO that a name opens";
-#else
+  if (!Has(Capability::kFifos)) GTEST_SKIP() << "no FIFO that a name opens here";
   WriteFile(dir_ / "largest.spec", LargestSpec());
   TempDir clean;
   WriteFile(clean / "largest.spec", LargestSpec());
   ASSERT_EQ(RunIn(clean.path(), GetParam().path, {"largest.spec"}).status, 0);
   const std::string& name = GetParam().files[0];
-  ASSERT_EQ(mkfifo((dir_ / name).c_str(), 0600), 0);
-  int fd = open((dir_ / name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(fcntl(fd, F_SETFL, 0), 0);
+  ASSERT_TRUE(MakeFifo(dir_ / name));
+  FifoReader fifo(dir_ / name);
+  ASSERT_TRUE(fifo.IsOpen());
   std::string got;
-  std::thread reader([fd, &got] {
+  std::thread reader([&fifo, &got] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     char block[4096];
-    for (ssize_t n; (n = read(fd, block, sizeof block)) != 0;) {
+    for (long n; (n = fifo.Read(block, sizeof block)) != 0;) {
       if (n > 0) got.append(block, static_cast<std::size_t>(n));
     }
-    close(fd);
+    fifo.Close();
   });
   RunResult result = Run({"largest.spec"});
   reader.join();
   EXPECT_EQ(result.output, Banner() + GetParam().completion);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(got == ReadFile(clean / name)) << got.size() << " bytes reached the reader";
-#endif
 }
 
 // An output that is a symbolic link to a file not there yet: the file is made and written, and
 // the link stays.
 TEST_P(ProgramTest, ADanglingLinkAsAnOutputMakesItsFile) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "a symbolic link needs a privilege on Windows";
-#else
+  if (!Has(Capability::kSymlinks)) GTEST_SKIP() << "a symbolic link needs a privilege here";
   const std::string spec = "int f(int a) [3];\nvoid g();\n";
   TempDir clean;
   WriteFile(clean / "good.spec", spec);
   ASSERT_EQ(RunIn(clean.path(), GetParam().path, {"good.spec"}).status, 0);
   WriteFile(dir_ / "good.spec", spec);
   for (const std::string& file : GetParam().files) {
-    ASSERT_EQ(symlink(("made-" + file).c_str(), (dir_ / file).c_str()), 0);
+    ASSERT_TRUE(MakeSymlink("made-" + file, dir_ / file));
   }
   RunResult result = Run({"good.spec"});
   EXPECT_EQ(result.output, Banner() + GetParam().completion);
   for (const std::string& file : GetParam().files) {
-    struct stat status;
-    EXPECT_EQ(lstat((dir_ / file).c_str(), &status), 0);
-    EXPECT_TRUE(S_ISLNK(status.st_mode)) << file;
+    EXPECT_TRUE(IsSymlink(dir_ / file)) << file;
     EXPECT_EQ(ReadFile(dir_ / ("made-" + file)), ReadFile(clean / file)) << file;
   }
-#endif
 }
 
 // Where both streams go to one file, as "2>&1" sends them, the error's line comes first and its
 // notes after it.
 TEST_P(ProgramTest, TheLineComesBeforeItsNotesInOneFile) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "the test joins the streams with a POSIX shell";
-#else
+  if (!Has(Capability::kPosixShell))
+    GTEST_SKIP() << "the test joins the streams with a POSIX shell";
   WriteFile(dir_ / "bad.spec", "int Level(int a;\nvoid Other(int c);\n");
   std::string command = "exec";
   for (const std::string& word : EmulatorWords()) command += " '" + word + "'";
@@ -254,7 +230,6 @@ TEST_P(ProgramTest, TheLineComesBeforeItsNotesInOneFile) {
   EXPECT_EQ(ReadFile(dir_ / "both"), Banner() +
                                          "*** Syntax error: (3:0) Unexpected end-of-file. ***\n"
                                          "bad.spec:1:10: note: this '(' is never closed\n");
-#endif
 }
 
 // With its standard streams closed, or without their handles on Windows, a run writes its files

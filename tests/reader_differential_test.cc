@@ -14,7 +14,7 @@
 
 #include "fixtures/reader_trace.h"
 #include "reader/spec_reader.h"
-#include "tests/program_runner.h"
+#include "testing/program_runner.h"
 
 namespace hubgen {
 namespace {

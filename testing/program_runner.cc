@@ -1,4 +1,4 @@
-#include "tests/program_runner.h"
+#include "testing/program_runner.h"
 
 #if defined(_WIN32)
 #include <windows.h>

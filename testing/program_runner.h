@@ -1,5 +1,5 @@
-#ifndef HUBGEN_TESTS_PROGRAM_RUNNER_H_
-#define HUBGEN_TESTS_PROGRAM_RUNNER_H_
+#ifndef HUBGEN_TESTING_PROGRAM_RUNNER_H_
+#define HUBGEN_TESTING_PROGRAM_RUNNER_H_
 
 #include <string>
 #include <vector>
@@ -36,4 +36,4 @@ std::string Banner(const std::string& product);
 
 }  // namespace hubgen
 
-#endif  // HUBGEN_TESTS_PROGRAM_RUNNER_H_
+#endif  // HUBGEN_TESTING_PROGRAM_RUNNER_H_
