@@ -35,6 +35,7 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
   char** arguments = platform::Arguments(argc, argv, &count);
   if (arguments == nullptr) ExecutionError(message::kOutOfMemory);
   if (count != 2) UsageError(profile.usageText);
+  SetSourceName(arguments[1]);
 
   // An argument that looks like an option ("--help") and names no file gets a note that says
   // what the program takes.

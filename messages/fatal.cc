@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace hubgen {
 namespace {
@@ -12,12 +13,18 @@ namespace {
 // most 128 KiB on Linux, and each of its bytes may be shown as four ("\xHH").
 constexpr std::size_t kLongestShownName = 4 * (128 << 10);
 
+// The editors' form of the newest fatal line, "" where no specification is named yet.
+char editor_line[2 * kLongestShownName + 1400];
+
 [[noreturn]] void PrintAndExit(const char* line, const Notes& notes) {
   std::fputs(line, stdout);
-  if (notes.count > 0) {
-    // The line first, then the notes on their own stream; a failed write of a note changes
-    // nothing else.
+  const char* form = std::getenv("HUBGEN_EDITOR_FORM");
+  bool editors = form != nullptr && *form != '\0' && editor_line[0] != '\0';
+  if (editors || notes.count > 0) {
+    // The line first, then its editors' form and the notes on their own stream; a failed
+    // write there changes nothing else.
     std::fflush(stdout);
+    if (editors) std::fputs(editor_line, stderr);
     for (int i = 0; i < notes.count; ++i) std::fputs(NoteLine(notes.items[i]), stderr);
   }
   // std::exit flushes standard output and every stream still open.
@@ -26,13 +33,26 @@ constexpr std::size_t kLongestShownName = 4 * (128 << 10);
 
 FatalHandler installed_handler = nullptr;
 
+// What a line says, as the editors' form shows it: where, and its text in up to two parts, then
+// a full stop where the text does not end in one already.
+struct EditorText {
+  bool placed;
+  Position at;
+  const char* text;
+  const char* name = nullptr;  // after the text, a blank between
+  bool fullStop = false;
+};
+void WriteEditorLine(const EditorText& e);
+
 // Room for the longest line: the longest shown name, and every other text in a line is a
 // declaration's, at most 1000 characters. Static, so that a line needs no allocation; one fatal
 // line ends the run, so one buffer serves.
 char line_buffer[kLongestShownName + 1024];
 
-[[noreturn]] __attribute__((format(printf, 2, 3))) void Fatal(const Notes& notes,
+[[noreturn]] __attribute__((format(printf, 3, 4))) void Fatal(const Notes& notes,
+                                                              const EditorText& editor,
                                                               const char* format, ...) {
+  WriteEditorLine(editor);
   std::va_list args;
   va_start(args, format);
   std::vsnprintf(line_buffer, sizeof line_buffer, format, args);
@@ -53,10 +73,11 @@ struct Where {
 // for the longest argument with every byte escaped.
 char shown_name[kLongestShownName + 1];
 
-const char* OneLine(const char* name) {
+// `name` shown one line into `shown`, which holds kLongestShownName characters and its end.
+const char* OneLineInto(char* shown, const char* name) {
   static constexpr char kHex[] = "0123456789abcdef";
-  char* out = shown_name;
-  char* const last = shown_name + sizeof shown_name - 5;
+  char* out = shown;
+  char* const last = shown + kLongestShownName + 1 - 5;
   for (; *name != '\0' && out < last; ++name) {
     unsigned char c = static_cast<unsigned char>(*name);
     if (c >= 0x20 && c != 0x7F) {
@@ -73,7 +94,39 @@ const char* OneLine(const char* name) {
     }
   }
   *out = '\0';
-  return shown_name;
+  return shown;
+}
+
+const char* OneLine(const char* name) { return OneLineInto(shown_name, name); }
+
+// The specification's name as the editors' form shows it, kept from the start of the run.
+char shown_source[kLongestShownName + 1];
+
+// "FILE:LINE:COLUMN: error: TEXT", the column left out where it is 0 and both where the line
+// has no position: the text without the stars, blanks and line end that the line's own shape
+// puts around it.
+void WriteEditorLine(const EditorText& e) {
+  editor_line[0] = '\0';
+  if (shown_source[0] == '\0') return;
+  char where[32] = "";
+  if (e.placed && e.at.column != 0) {
+    std::snprintf(where, sizeof where, ":%d:%d", e.at.line, e.at.column);
+  } else if (e.placed) {
+    std::snprintf(where, sizeof where, ":%d", e.at.line);
+  }
+  const char* text = e.text;
+  while (*text == ' ') ++text;
+  int n = std::snprintf(editor_line, sizeof editor_line, "%s%s: error: %s%s%s", shown_source, where,
+                        text, e.name != nullptr ? " " : "", e.name != nullptr ? e.name : "");
+  if (n < 0) n = 0;
+  std::size_t end = std::strlen(editor_line);
+  while (end > 0 && (editor_line[end - 1] == ' ' || editor_line[end - 1] == '*' ||
+                     editor_line[end - 1] == '\n')) {
+    --end;
+  }
+  if (e.fullStop && end > 0 && editor_line[end - 1] != '.') editor_line[end++] = '.';
+  editor_line[end++] = '\n';
+  editor_line[end] = '\0';
 }
 
 // Room for the longest note line: the longest shown name, a declaration's word of at most
@@ -160,28 +213,37 @@ FatalHandler SetFatalHandler(FatalHandler handler) {
   return previous;
 }
 
-void ExecutionError(const char* text) { Fatal({}, "*** Execution error: %s ***\n", text); }
+void SetSourceName(const char* name) { OneLineInto(shown_source, name); }
+
+const char* EditorLine() { return editor_line; }
+
+void ExecutionError(const char* text) {
+  Fatal({}, {false, {}, text}, "*** Execution error: %s ***\n", text);
+}
 
 void FileError(const char* text, const char* fileName, const Notes& notes) {
-  Fatal(notes, "*** Execution error: %s %s. ***\n", text, OneLine(fileName));
+  const char* shown = OneLine(fileName);
+  Fatal(notes, {false, {}, text, shown, true}, "*** Execution error: %s %s. ***\n", text, shown);
 }
 
 void ExecutionErrorAt(Position at, const char* text, const Notes& notes) {
-  Fatal(notes, "*** Execution error: (%s) %s\n", Where(at).text, text);
+  Fatal(notes, {true, at, text}, "*** Execution error: (%s) %s\n", Where(at).text, text);
 }
 
 void SyntaxErrorAt(Position at, const char* text, const Notes& notes) {
-  Fatal(notes, "*** Syntax error: (%s) %s. ***\n", Where(at).text, text);
+  Fatal(notes, {true, at, text, nullptr, true}, "*** Syntax error: (%s) %s. ***\n", Where(at).text,
+        text);
 }
 
 void NameErrorAt(Position at, const char* name, const char* text, const Notes& notes) {
-  Fatal(notes, "*** Syntax error: (%s) %s %s. ***\n", Where(at).text, name, text);
+  Fatal(notes, {true, at, name, text, true}, "*** Syntax error: (%s) %s %s. ***\n", Where(at).text,
+        name, text);
 }
 
 void OutputFileError(const char* text, const char* fileName) {
-  Fatal({}, "*** Execution error: %s %s.\n", text, fileName);
+  Fatal({}, {false, {}, text, fileName, true}, "*** Execution error: %s %s.\n", text, fileName);
 }
 
-void UsageError(const char* usageText) { Fatal({}, "%s", usageText); }
+void UsageError(const char* usageText) { Fatal({}, {false, {}, usageText}, "%s", usageText); }
 
 }  // namespace hubgen

@@ -55,6 +55,15 @@ FatalHandler SetFatalHandler(FatalHandler handler);
 // The line of a note, its "\n" included, built without allocating; valid until the next call.
 const char* NoteLine(const Note& note);
 
+// Names the specification the run reads, for the editors' form of a fatal line,
+// "FILE:LINE:COLUMN: error: TEXT" (no column where it is 0, no position where the line has
+// none), which the default handler writes on standard error, before the notes, where the
+// environment sets HUBGEN_EDITOR_FORM: so that a build that runs a program shows its error as
+// editors and IDEs read it. No form is written before a specification is named.
+void SetSourceName(const char* name);
+// The editors' form of the newest fatal line, its "\n" included; "" where none is named.
+const char* EditorLine();
+
 // The fixed texts of the messages, each named after what went wrong.
 namespace message {
 // File errors, followed by the file's name.
