@@ -1,7 +1,6 @@
 # The manual page of dunmak: troff for the fields of generator.1.in.
 set(SUMMARY "generate a register hub: one server per channel")
 set(ARGUMENT "channel spec file name")
-set(USAGE "Usage: DUNMAK <channel spec file name>")
 set(DESCRIPTION [=[
 .PP
 The hub is the global object
@@ -30,13 +29,13 @@ accepted and checked (unsigned decimal digits), but not used.]=])
 set(REFUSED [=[
 @REFUSED_NUL@
 .TP
-.B "A register channel can't return a reference"
+.B "@kReferenceReturn@"
 the return type ends in
 .BR & :
 the hub would return its default as
 .RB ( T& )0.
 .TP
-.B "void& is not a return type"
+.B "@kVoidReference@"
 there is no such type; the rule above refuses it first.
 @REFUSED_RESERVED@
 and
@@ -54,10 +53,10 @@ the channel's own name, or
 .BI op Name Channel ,
 the member that forwards the call.
 .TP
-.IB name " is declared twice"
+.IB name " @kDeclaredTwice@"
 two arguments have the same name.
 .TP
-.BI [ digits "] can't be returned as written"
+.BI [ digits "] @kUnreturnableDefault@"
 a channel that returns a value has a default that
 .BI "return (" type ) digits ;
 would read otherwise: one that begins with 0 and is 8 or more (an octal number, or none), one

@@ -1,7 +1,6 @@
 # The manual page of holva: troff for the fields of generator.1.in.
 set(SUMMARY "generate a broadcast hub: every consumer of a channel hears each call")
 set(ARGUMENT "channel spec file name")
-set(USAGE "Usage: HOLVA <channel spec file name>")
 set(DESCRIPTION [=[
 .PP
 The hub is the global object
@@ -44,7 +43,7 @@ the list of consumers the hub calls, or
 .BR op ,
 the broadcast loop's own variable.
 .TP
-.IB name " is declared twice"
+.IB name " @kDeclaredTwice@"
 two arguments have the same name.]=])
 set(FILES "${COMMON_FILES}, with a pure virtual void
 .BI Receive Name .

@@ -1,7 +1,6 @@
 # The manual page of peltix: troff for the fields of generator.1.in.
 set(SUMMARY "generate a roster hub: a list of servers per channel")
 set(ARGUMENT "server specs file name")
-set(USAGE "Usage: PELTIX <server specs file name>")
 set(DESCRIPTION [=[
 .PP
 The hub is the global object
@@ -26,7 +25,7 @@ set(CLAUSES [=[@CLAUSES_UNUSED@]=])
 set(REFUSED [=[
 @REFUSED_NUL@
 .TP
-.B "void& is not a return type"
+.B "@kVoidReference@"
 there is no such type.
 @REFUSED_RESERVED@
 and
@@ -67,23 +66,23 @@ after a type, as in
 .BR "(int char8_t)" :
 a name before C++20 and a type since.
 .TP
-.B "Invalid argument name."
+.B "@kInvalidArgument@"
 a name a parameter declares is a C++ keyword, or one a compiler takes (as
 .BR typeof ),
 as in
 .BR "(int old, int new)" .
 .TP
-.IB name " is declared twice"
+.IB name " @kDeclaredTwice@"
 two parameters declare the same name.
 .TP
-.B "Default argument values must come last"
+.B "@kDefaultsMustComeLast@"
 a parameter with a default value comes before one without.
 .TP
-.B "A long default value must fit in 32 bits"
+.B "@kWideLongDefault@"
 .TQ
-.B "A wchar_t default value must fit in 16 bits"
+.B "@kWideCharDefault@"
 .TQ
-.B "A default value must be the same on every platform"
+.B "@kPlatformDefault@"
 a parameter of type
 .BR long ", " "unsigned long"
 or
@@ -106,7 +105,7 @@ whose magnitude is at most 2^31, as
 is taken as meant (MinGW-w64's g++ warns of an overflow past it). A default that names a
 macro, a constant or a function is left alone.
 .TP
-.B "A default's = can't follow *, & or > directly"
+.B "@kDefaultJoinsOperator@"
 a default's
 .B =
 stands right after
