@@ -685,7 +685,8 @@ TEST(DeclarationRulesTest, WideDefaultsMeanTheSameOnEveryPlatform) {
       {"void f(long n = 0'20000000000);", Refused("(1:31) " + kWide)},
       // Not such a literal: a decrement, a name, an expression.
       {"void f(long n = --3000000000);", ""},
-      {"void f(long n = 3000000000 + k);", ""},      // Worked out as an expression of literals, for each form of the declarator, and for
+      {"void f(long n = 3000000000 + k);",
+       ""},  // Worked out as an expression of literals, for each form of the declarator, and for
       // wchar_t and char, whose width and sign differ too.
       {"void f(long &&a = 3000000000);", Refused("(1:30) " + kWide)},
       {"void f(const long (&a) = 3000000000);", Refused("(1:37) " + kWide)},
