@@ -31,11 +31,11 @@ inline constexpr std::size_t kMaxAffixes = 64;
 // entry is skipped.
 struct HubDescription {
   // The hub class and its one global object.
-  const char* className;
-  const char* objectName;
+  std::string_view className;
+  std::string_view objectName;
   // The include guard of the hub header.
-  const char* includeGuard;
-  // The hub's source and header files.
+  std::string_view includeGuard;
+  // The hub's source and header files, which the driver opens.
   const char* sourceFile;
   const char* headerFile;
   // Other names the hub's files declare or use where a channel's class would clash with
