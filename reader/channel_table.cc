@@ -203,16 +203,33 @@ const char* ParseParameters(SpecReader* reader, TextStore* texts, ChannelRecord*
     const char* declared = nullptr;
     std::int16_t declaredLength = 0;
     int angles = 0;
+    // The newest '<' counted as a bracket, and the newest character that took one back: "<<",
+    // "<=", "<<=" and "<=>" are operators, as C++ reads them, and open no template's brackets.
+    const char* angle = nullptr;
+    const char* takenBack = nullptr;
     const char* token = NextListTokenOrFail(reader, &length);
     for (; *token != ')' && *token != ','; token = NextListTokenOrFail(reader, &length)) {
       switch (*token) {
         case '=':
+          if (angle != nullptr && angle == token - 1) {
+            --angles;
+            angle = nullptr;
+            takenBack = token;
+          }
           if (declared == nullptr) declared = reader->NameBefore(&declaredLength);
           break;
         case '<':
-          ++angles;
+          if (angle != nullptr && angle == token - 1) {
+            --angles;
+            angle = nullptr;
+            takenBack = token;
+          } else {
+            ++angles;
+            angle = token;
+          }
           break;
         case '>':
+          if (takenBack != nullptr && takenBack == token - 1 && *takenBack == '=') break;
           if (--angles < 0) anglesUnpaired = true;
           break;
         case '&':

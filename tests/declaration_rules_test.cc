@@ -516,6 +516,13 @@ TEST(DeclarationRulesTest, ParametersAreReadAsCppReadsThem) {
        Refused("(1:43) a is declared twice"), Refused("(1:43) " + kAngles)},
       {"void f(std::map<K, V> a = kEmpty, int b);", Refused("(1:41) " + kDefault),
        Refused("(1:41) " + kLast), Refused("(1:41) " + kDefault)},
+      // "<<", "<=" and "<<=" are operators, and open no brackets: the comma after them divides.
+      {"void f(long a = 1L << 20, bool b = true, int c);", Refused("(1:48) " + kDefault),
+       Refused("(1:48) " + kLast), Refused("(1:48) " + kDefault)},
+      {"void f(int a = 1 <= 2, int b);", Refused("(1:30) " + kDefault), Refused("(1:30) " + kLast),
+       Refused("(1:30) " + kDefault)},
+      {"void f(std::vector<std::vector<int>> v, int a = 1 <= 2, long b = 1L << 20);",
+       Refused("(1:75) " + kDefault), "", Refused("(1:75) " + kDefault)},
       {"void Fetch(const char *url = \"http://localhost\");", Refused("(1:49) " + kDefault), "",
        Refused("(1:49) " + kDefault)},
       {"void f(char c = '\"' + k, const char *s = \"'//\" + n, const char *t = \"\\\"/*\" + m);",
