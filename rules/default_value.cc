@@ -108,6 +108,14 @@ constexpr const char* kTypeWords[] = {
     "char16_t", "char32_t", "bool",  "float", "double", "const", "volatile",
 };
 
+// The value of a digit of any base up to 16; 99 for a character that is none.
+unsigned DigitValue(char c) {
+  if (IsDigit(c)) return static_cast<unsigned>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+  return 99;
+}
+
 bool IsTypeWord(std::string_view word) {
   for (const char* w : kTypeWords) {
     if (word == w) return true;
@@ -374,10 +382,7 @@ class Evaluator {
     for (; i < text.size(); ++i) {
       char c = text[i];
       if (c == '\'' && digits > 0 && i + 1 < text.size() && text[i + 1] != '\'') continue;
-      unsigned digit = IsDigit(c)               ? static_cast<unsigned>(c - '0')
-                       : (c >= 'a' && c <= 'f') ? static_cast<unsigned>(c - 'a' + 10)
-                       : (c >= 'A' && c <= 'F') ? static_cast<unsigned>(c - 'A' + 10)
-                                                : 99;
+      unsigned digit = DigitValue(c);
       if (digit >= base) break;
       tooLarge = tooLarge || value > (UINT64_MAX - digit) / base;
       value = value * base + digit;
@@ -496,19 +501,16 @@ class Evaluator {
                             std::size_t* used) {
     *numeric = false;
     if (body.empty()) return false;
-    auto number = [&](std::size_t from, std::size_t most, int base, bool braced) {
+    auto number = [&](std::size_t from, std::size_t most, unsigned base, bool braced) {
       std::size_t i = from + braced;
       std::uint64_t v = 0;
       std::size_t n = 0;
       for (; i < body.size() && n < most; ++i, ++n) {
         char c = body[i];
-        int digit = IsDigit(c)               ? c - '0'
-                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                             : 99;
+        unsigned digit = DigitValue(c);
         if (digit >= base) break;
         if (v > 0xFFFFFFFFFF) return false;
-        v = v * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+        v = v * base + digit;
       }
       if (n == 0) return false;
       if (braced) {
